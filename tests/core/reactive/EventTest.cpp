@@ -1,0 +1,67 @@
+#include "core/reactive/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/reactive/Observable.h"
+
+namespace hb {
+namespace {
+
+TEST(Event, CallsInSubscriptionOrderAndRemovesSafelyDuringACall) {
+    Event<int> event;
+    std::vector<int> calls;
+    Event<int>::HandlerId second = 0;
+    event.Add([&](int v) {
+        calls.push_back(v);
+        event.Remove(second);                            // removed before it runs
+        event.Add([&](int w) { calls.push_back(w * 100); });  // first called next time
+    });
+    second = event.Add([&](int v) { calls.push_back(-v); });
+    event.Invoke(1);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+    calls.clear();
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{2, 200}));
+}
+
+TEST(Event, ThrowingHandlerEndsOnlyItself) {
+    Event<> event;
+    int after = 0;
+    event.Add([] { throw std::runtime_error("boom"); });
+    event.Add([&] { ++after; });
+    LogCapture log;
+    event.Invoke();
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST(Event, SubscriptionUnsubscribesAndMayOutliveTheEvent) {
+    Subscription kept;
+    int calls = 0;
+    {
+        Event<> event;
+        Subscription scoped = event.Subscribe([&] { ++calls; });
+        kept = event.Subscribe([&] { ++calls; });
+        event.Invoke();
+        scoped.Reset();
+        event.Invoke();
+    }
+    EXPECT_EQ(calls, 3);
+    kept.Reset();  // the event is gone: nothing happens
+}
+
+TEST(Observable, NotifiesAtOnceThenOnChangesOnly) {
+    Observable<double> value(1.0);
+    std::vector<double> seen;
+    Subscription sub = value.Subscribe([&](const double& v) { seen.push_back(v); });
+    value.Set(1.0);
+    value.Set(2.0);
+    value.SetForced(2.0);
+    EXPECT_EQ(seen, (std::vector<double>{1.0, 2.0, 2.0}));
+}
+
+}  // namespace
+}  // namespace hb
