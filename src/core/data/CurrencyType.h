@@ -1,0 +1,13 @@
+#pragma once
+
+namespace hb {
+
+/// Currency names as they stand in the documents and the wallet.
+struct CurrencyType {
+    static constexpr const char* Soft = "Soft";          // hearts, earned by generators
+    static constexpr const char* Hard = "Hard";          // diamonds
+    static constexpr const char* Prestige = "Prestige";  // flowers, paid by the prestige reset
+    static constexpr const char* Ads = "Ads";            // price kind: watch a rewarded video
+};
+
+}  // namespace hb
