@@ -15,6 +15,15 @@ std::uint64_t NextGeneration() {
     return ++generation;
 }
 
+// An error escaping a scheduled action ends only that action; whoever scheduled it goes on.
+void RunLogged(const Scheduler::Action& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Logger::Error(std::string("[Scheduler] Scheduled action failed: ") + error.what());
+    }
+}
+
 }  // namespace
 
 Scheduler::State& Scheduler::S() {
@@ -83,7 +92,7 @@ ScheduleHandle Scheduler::At(double targetTime, Action action) {
     State& s = S();
     if (s.started && targetTime < Now()) {
         if (action) {
-            action();
+            RunLogged(action);
         }
         return {};
     }
@@ -118,13 +127,8 @@ void Scheduler::DoUpdate() {
         Action action = std::move(entry->action);
         RemoveFromQueue(q.slot, q.generation);
         Free(q.slot);
-        if (!action) {
-            continue;
-        }
-        try {
-            action();
-        } catch (const std::exception& error) {
-            Logger::Error(std::string("[Scheduler] Scheduled action failed: ") + error.what());
+        if (action) {
+            RunLogged(action);
         }
     }
     s.snapshot.clear();

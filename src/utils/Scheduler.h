@@ -48,7 +48,8 @@ public:
     static void Reset();
 
     /// Queues `action` for `targetTime` (ms stamp); runs it at once instead when the scheduler
-    /// is started and the time has passed, returning an empty handle.
+    /// is started and the time has passed, returning an empty handle. Either way an error
+    /// escaping the action is logged, never thrown to the caller.
     static ScheduleHandle At(double targetTime, Action action);
     /// `At(Now() + delay)`, delay in milliseconds.
     static ScheduleHandle After(double delay, Action action);
