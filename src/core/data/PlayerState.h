@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/BalanceData.h"
 #include "core/data/CurrencyData.h"
@@ -46,6 +47,10 @@ struct PlayerState {
     void CheckGeneratorLevelMigration(const BalanceData& balanceData);
     /// Opens the accelerator when a place from the third on is built.
     void CheckAcceleratorMigration(const BalanceData& balanceData);
+    /// Orders the generator records as the balance's places, adding a new record for each place
+    /// the state lacks (a balance that gained places); records of other places stay after them.
+    /// Returns the ids of the added places.
+    std::vector<std::string> AddMissingGenerators(const BalanceData& balanceData);
 
     template <class V>
     void VisitFields(V& v) {
