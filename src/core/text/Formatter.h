@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+/// Turns amounts, percents and durations into the short labels every screen shows, and text
+/// keys into their translation. An amount is scaled down by powers of one thousand and followed
+/// by its power suffix ("K", "M", "B", "T", then "aa".."zz", then "aba".."adt").
+///
+/// Numbers are written in the invariant culture ("." separates the decimals) and round half
+/// away from zero after being taken to 15 significant digits, as .NET number formats do.
+/// The decimal exponent of an amount x >= 1 is the largest e with x >= 1e<e>.
+class Formatter {
+public:
+    /// The unit written after a speed.
+    static constexpr std::string_view SecondsFormat = "s";
+    /// The named powers of one thousand, from 10^0 to 10^12.
+    static constexpr std::array<std::string_view, 5> PowerSuffixes = {"", "K", "M", "B", "T"};
+
+    /// The amount scaled to its thousands step, written with the number format `fmtstr`, then
+    /// the power suffix: with "0.#", 1500 gives "1.5K". Amounts below 1 (and NaN) give "0",
+    /// infinity gives "∞". `fmtstr` holds digit placeholders "0" (always written) and "#"
+    /// (written when significant) with at most one "."; anything else throws
+    /// std::invalid_argument.
+    static std::string FormatPrice(double price, std::string_view fmtstr);
+    /// The amount scaled to its thousands step, written "0.000" from 1000 on and "0" below,
+    /// cut to its first `minSize` characters without rounding again, stripped of "." at both
+    /// ends, then the power suffix: with 5, 12345 gives "12.34K" and 999999.9 gives "1000K".
+    static std::string FormatPrice(double price, int minSize);
+    /// `FormatPrice(speed, minSize)` + "/" + `SecondsFormat`.
+    static std::string FormatSpeed(double speed, int minSize);
+    /// "+" + `FormatPrice(value * 100, minSize)` + "%": 1.5 gives "+150%".
+    static std::string FormatPercents(double value, int minSize);
+    /// The level as the player counts it, from 1 (levels count from 0 internally).
+    static std::string FormatLevel(int level);
+    /// A duration in milliseconds as "[-][d.]hh:mm:ss", whole seconds truncated toward zero:
+    /// 90061000 gives "1.01:01:01", -1500 gives "-00:00:01".
+    static std::string FormatTimeMiliseconds(double time);
+    /// The translation of a text key in the current language.
+    static std::string FormatLocalizedString(std::string_view input);
+
+    /// The suffix of decimal exponent `pwr`: 14 gives "T", 15 "aa", 93 "aba". Throws
+    /// std::invalid_argument beyond the letter triples (from 2043 on, which no double reaches)
+    /// and std::out_of_range for exponents below -2.
+    static std::string GetPowerSuffix(int pwr);
+    /// The decimal exponent a suffix stands for, the inverse of GetPowerSuffix up to a multiple
+    /// of 3: "" gives 0, "K" 3, "zz" 90, "abb" 96; a single letter outside the table gives 15.
+    /// Throws std::out_of_range when the exponent does not fit an int.
+    static int ParsePowerSuffix(std::string_view suffix);
+};
+
+}  // namespace hb

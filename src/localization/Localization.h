@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/LocalizationTables.h"
+
+namespace hb {
+
+/// The game's one translation lookup. A static facade over the tables installed at start-up;
+/// they stay for the whole run. Until tables are installed every term shows as its key.
+class Localization {
+public:
+    /// The text of term `key` in the current language; the key itself when no table holds it.
+    /// Placeholders such as "{0}" are left for the caller to fill.
+    static std::string GetValue(std::string_view key);
+
+    /// Makes `tables` the ones GetValue reads.
+    static void SetTables(LocalizationTables tables);
+    static const LocalizationTables& Tables();
+    /// Drops the tables, so that every term shows as its key again (tests).
+    static void Reset();
+
+private:
+    static LocalizationTables& Current();
+};
+
+}  // namespace hb

@@ -1,0 +1,156 @@
+#include "platform/SqlitePreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "core/log/Logger.h"
+
+namespace hb {
+namespace {
+
+/// Resets a statement and its bindings when the call that used it ends, however it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& file) : file_(file) {
+    const int opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        if (opened != SQLITE_OK) {
+            Fail("cannot open");
+        }
+        sqlite3_stmt* journal = Prepare("PRAGMA journal_mode=WAL");
+        const bool wal = sqlite3_step(journal) == SQLITE_ROW &&
+                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(journal, 0))) == "wal";
+        sqlite3_finalize(journal);
+        if (!wal) {
+            Logger::Warning("[Prefs] " + file_.string() + " does not use a WAL journal; saves stay atomic");
+        }
+        Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        get_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
+        has_ = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
+        put_ = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        begin_ = Prepare("BEGIN IMMEDIATE");
+        commit_ = Prepare("COMMIT");
+        rollback_ = Prepare("ROLLBACK");
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() { Close(); }
+
+void SqlitePreferencesStore::Close() {
+    for (sqlite3_stmt* statement : {get_, has_, put_, begin_, commit_, rollback_}) {
+        sqlite3_finalize(statement);  // accepts null
+    }
+    get_ = has_ = put_ = begin_ = commit_ = rollback_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::OpenInDirectory(
+    const std::filesystem::path& dataDirectory) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory, error);
+    if (error) {
+        throw std::runtime_error("[Prefs] cannot create " + dataDirectory.string() + ": " + error.message());
+    }
+    return std::make_unique<SqlitePreferencesStore>(dataDirectory / FileName);
+}
+
+std::optional<std::string> SqlitePreferencesStore::Get(const std::string& key) const {
+    StatementUse use(get_);
+    BindText(get_, 1, key);
+    const int result = sqlite3_step(get_);
+    if (result == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (result != SQLITE_ROW) {
+        Fail("cannot read " + key);
+    }
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(get_, 0));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)));
+}
+
+bool SqlitePreferencesStore::Has(const std::string& key) const {
+    StatementUse use(has_);
+    BindText(has_, 1, key);
+    const int result = sqlite3_step(has_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        Fail("cannot read " + key);
+    }
+    return result == SQLITE_ROW;
+}
+
+void SqlitePreferencesStore::Set(const std::string& key, const std::string& value) { SetMany({{key, value}}); }
+
+void SqlitePreferencesStore::SetMany(const std::vector<std::pair<std::string, std::string>>& entries) {
+    Step(begin_);
+    try {
+        for (const auto& [key, value] : entries) {
+            Put(key, value);
+        }
+        Step(commit_);
+    } catch (...) {
+        sqlite3_step(rollback_);
+        sqlite3_reset(rollback_);
+        throw;
+    }
+}
+
+void SqlitePreferencesStore::Put(const std::string& key, const std::string& value) {
+    BindText(put_, 1, key);
+    BindText(put_, 2, value);
+    Step(put_);
+}
+
+void SqlitePreferencesStore::Execute(const char* sql) const {
+    sqlite3_stmt* statement = Prepare(sql);
+    const int result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE && result != SQLITE_ROW) {
+        Fail("cannot run \"" + std::string(sql) + "\"");
+    }
+}
+
+sqlite3_stmt* SqlitePreferencesStore::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        Fail("cannot prepare \"" + std::string(sql) + "\"");
+    }
+    return statement;
+}
+
+void SqlitePreferencesStore::Step(sqlite3_stmt* statement) const {
+    StatementUse use(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        Fail("cannot write");
+    }
+}
+
+void SqlitePreferencesStore::Fail(const std::string& what) const {
+    throw std::runtime_error("[Prefs] " + file_.string() + ": " + what + ": " +
+                             (db_ ? sqlite3_errmsg(db_) : "out of memory"));
+}
+
+}  // namespace hb
