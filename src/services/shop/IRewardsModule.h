@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "utils/Unsubcriber.h"
+
+namespace hb {
+
+/// Grants the rewards of the shop data.
+class IRewardsModule {
+public:
+    virtual ~IRewardsModule() = default;
+
+    /// Grants the reward filed under `rewardId`.
+    virtual void RecieveRewrad(const std::string& rewardId) = 0;
+    /// Calls `action` after every granted reward until the result is disposed.
+    virtual Unsubcriber SubscribeReceivedReward(std::function<void()> action) = 0;
+};
+
+}  // namespace hb
