@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hb::engine {
+
+/// Easing curves of the tweens. The values are fixed: data records store an ease as its number.
+enum class Ease : std::uint8_t {
+    Linear = 0,
+    InQuad = 1,
+    OutQuad = 2,
+    InOutQuad = 3,
+    InCubic = 4,
+    OutCubic = 5,
+    InOutCubic = 6,
+    InQuart = 7,
+    OutQuart = 8,
+    InOutQuart = 9,
+    InQuint = 10,
+    OutQuint = 11,
+    InOutQuint = 12,
+    InSine = 13,
+    OutSine = 14,
+    InOutSine = 15,
+    InExpo = 16,
+    OutExpo = 17,
+    InOutExpo = 18,
+    InCirc = 19,
+    OutCirc = 20,
+    InOutCirc = 21,
+    InBack = 22,
+    OutBack = 23,
+    InOutBack = 24,
+    InElastic = 25,
+    OutElastic = 26,
+    InOutElastic = 27,
+    InBounce = 28,
+    OutBounce = 29,
+    InOutBounce = 30,
+};
+
+/// The ease a tween gets unless told otherwise.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
+/// Eased progress for linear progress `t` (clamped to 0..1). Every curve gives 0 at 0 and 1 at 1;
+/// Back and Elastic overshoot in between.
+float EaseValue(Ease ease, float t);
+
+}  // namespace hb::engine

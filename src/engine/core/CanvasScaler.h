@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Affine2.h"
+#include "engine/core/Math.h"
+
+namespace hb::engine {
+
+/// Maps the UI canvas onto the window. The reference canvas is 1080x1920 (portrait); it is
+/// scaled by the smaller of the two window/reference ratios, so the whole reference area is
+/// visible and the canvas grows along the window's longer side. Canvas space is y up with
+/// (0,0) at the bottom left; window pixels are y down with (0,0) at the top left.
+class CanvasScaler {
+public:
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+
+    void SetWindowSize(Vec2 windowPx) { windowSize_ = windowPx; }
+    Vec2 WindowSize() const { return windowSize_; }
+    /// Window pixels per canvas unit.
+    float Scale() const;
+    /// The canvas in canvas units: the reference size widened along one axis.
+    Vec2 CanvasSize() const;
+    Rect CanvasRect() const {
+        Vec2 size = CanvasSize();
+        return {0, 0, size.x, size.y};
+    }
+    Vec2 CanvasToWindow(Vec2 canvas) const;
+    Vec2 WindowToCanvas(Vec2 windowPx) const;
+    Affine2 CanvasToWindowTransform() const;
+
+private:
+    Vec2 windowSize_ = kReferenceSize;
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Affine2.h"
+#include "engine/core/Backend.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Math.h"
+
+namespace hb::engine {
+
+/// What Component::Draw gets: the frame's draw list and helpers that take positions in the
+/// drawing object's local space (canvas units for UI objects, world units for world objects)
+/// and write window pixels. Colours are multiplied by the inherited group alpha. Consecutive
+/// shapes with the same texture and clip share one command.
+class DrawContext {
+public:
+    DrawContext(DrawList& list, const TextureRegistry& textures, const ITextMeasurer& textMeasurer)
+        : list_(list), textures_(textures), textMeasurer_(textMeasurer) {}
+
+    DrawList& List() { return list_; }
+    const TextureRegistry& Textures() const { return textures_; }
+    const ITextMeasurer& TextMeasurer() const { return textMeasurer_; }
+    /// The drawing object's local space -> window pixels.
+    const Affine2& LocalToWindow() const { return localToWindow_; }
+    /// Window pixels per local unit (the mean of both axes).
+    float PixelsPerUnit() const;
+    /// Product of the group alphas from the root down to the drawing object.
+    float Alpha() const { return alpha_; }
+
+    /// A rectangle; `uv` picks the texture part (x,y its top left, 0..1).
+    void AddQuad(Rect localRect, Color color, int textureId = 0, Rect uv = {0, 0, 1, 1});
+    /// A triangle fan in the unit square ((0,0) bottom left, y up; fan[0] is the hub), mapped
+    /// onto `localRect`, with the texture mapped the same way.
+    void AddUnitFan(std::span<const Vec2> unitFan, Rect localRect, Color color, int textureId = 0);
+    /// Triangles: `localVertices` positions are local, `indices` index into them.
+    void AddTriangles(std::span<const DrawVertex> localVertices, std::span<const std::uint32_t> indices,
+                      int textureId = 0);
+    /// One line of text laid out in `localRect`; `fontSize` in local units.
+    void AddText(std::string_view utf8, Rect localRect, Color color, float fontSize, TextAlign align);
+
+    /// Clips everything added afterwards to a window-pixel rectangle, until ClearClip.
+    void SetClip(Rect windowRect);
+    void ClearClip() { hasClip_ = false; }
+
+    /// Set by the drawing pass before each object's components draw.
+    void BeginObject(const Affine2& localToWindow, float alpha) {
+        localToWindow_ = localToWindow;
+        alpha_ = alpha;
+    }
+
+private:
+    /// The triangles command to append to: the last one when it matches, else a new one.
+    DrawCommand& TrianglesCommand(int textureId);
+
+    DrawList& list_;
+    const TextureRegistry& textures_;
+    const ITextMeasurer& textMeasurer_;
+    Affine2 localToWindow_;
+    float alpha_ = 1;
+    bool hasClip_ = false;
+    Rect clip_;
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,226 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "core/log/Logger.h"
+#include "engine/sdl/SdlFont.h"
+
+namespace hb::engine {
+
+namespace {
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (renderer == nullptr) {
+        throw std::runtime_error(std::string("[Render] no SDL renderer for the window: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return renderer;
+}
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)); }
+
+SDL_Rect ToPixels(Rect rect) {
+    const int left = static_cast<int>(std::floor(rect.x));
+    const int top = static_cast<int>(std::floor(rect.y));
+    const int right = static_cast<int>(std::ceil(rect.x + rect.width));
+    const int bottom = static_cast<int>(std::ceil(rect.y + rect.height));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
+    : renderer_(CreateRenderer(window, settings.vsync)), font_(font), textCache_(renderer_, font, settings.textCacheLines) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (const UploadedTexture& uploaded : uploaded_) {
+        if (uploaded.texture != nullptr) {
+            SDL_DestroyTexture(uploaded.texture);
+        }
+    }
+    textCache_.Clear();  // its textures die with the renderer
+    SDL_DestroyRenderer(renderer_);
+}
+
+Vec2 SdlRenderer::WindowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) {
+    const Color clear = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    SDL_RenderClear(renderer_);
+
+    ConvertGeometry(list);
+    for (const DrawCommand& command : list.commands) {
+        ApplyClip(command);
+        if (command.kind == DrawCommand::Kind::Triangles) {
+            DrawTriangles(command, textures);
+        } else {
+            DrawText(command, list);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+
+    if (ScreenshotPending()) {
+        SaveScreenshot();
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::RequestScreenshot(std::string pngPath) {
+    screenshotPath_ = std::move(pngPath);
+    screenshotError_.clear();
+}
+
+void SdlRenderer::ConvertGeometry(const DrawList& list) {
+    vertices_.resize(list.vertices.size());
+    for (std::size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& from = list.vertices[i];
+        vertices_[i] = SDL_Vertex{{from.position.x, from.position.y},
+                                  {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
+                                  {from.uv.x, from.uv.y}};
+    }
+    indices_.resize(list.indices.size());
+    std::copy(list.indices.begin(), list.indices.end(), indices_.begin());
+}
+
+void SdlRenderer::ApplyClip(const DrawCommand& command) {
+    if (command.hasClip == clipped_ && (!clipped_ || command.clip == clip_)) {
+        return;
+    }
+    clipped_ = command.hasClip;
+    clip_ = command.clip;
+    if (clipped_) {
+        const SDL_Rect pixels = ToPixels(clip_);
+        SDL_RenderSetClipRect(renderer_, &pixels);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderer::DrawTriangles(const DrawCommand& command, const TextureRegistry& textures) {
+    const std::size_t vertexEnd = std::size_t{command.firstVertex} + command.vertexCount;
+    const std::size_t indexEnd = std::size_t{command.firstIndex} + command.indexCount;
+    if (command.vertexCount == 0 || vertexEnd > vertices_.size() || indexEnd > indices_.size()) {
+        return;
+    }
+    SDL_Texture* texture = command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures);
+    const int* indices = command.indexCount == 0 ? nullptr : &indices_[command.firstIndex];
+    SDL_RenderGeometry(renderer_, texture, &vertices_[command.firstVertex], static_cast<int>(command.vertexCount),
+                       indices, static_cast<int>(command.indexCount));
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {
+    const std::size_t end = std::size_t{command.textOffset} + command.textLength;
+    if (command.textLength == 0 || end > list.text.size()) {
+        return;
+    }
+    const std::string_view text = std::string_view(list.text).substr(command.textOffset, command.textLength);
+    TTF_Font* font = font_.AtSize(SdlFont::PixelSize(command.fontSize));
+    if (font == nullptr) {
+        return;
+    }
+    const int lineSkip = TTF_FontLineSkip(font);
+    const int lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const float blockHeight = static_cast<float>(lineSkip * (lineCount - 1) + TTF_FontHeight(font));
+    float top = command.rect.y + (command.rect.height - blockHeight) / 2;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t newline = std::min(text.find('\n', start), text.size());
+        DrawTextLine(text.substr(start, newline - start), command, top);
+        top += static_cast<float>(lineSkip);
+        start = newline + 1;
+    }
+}
+
+void SdlRenderer::DrawTextLine(std::string_view line, const DrawCommand& command, float top) {
+    const SdlTextCache::Line& rendered = textCache_.Get(line, SdlFont::PixelSize(command.fontSize));
+    if (rendered.texture == nullptr) {
+        return;
+    }
+    const Rect& box = command.rect;
+    float left = box.x;
+    if (command.align == TextAlign::Center) {
+        left += (box.width - static_cast<float>(rendered.width)) / 2;
+    } else if (command.align == TextAlign::Right) {
+        left += box.width - static_cast<float>(rendered.width);
+    }
+    const Color color = command.color;
+    SDL_SetTextureColorMod(rendered.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(rendered.texture, ToByte(color.a));
+    // Whole pixels keep the glyphs sharp.
+    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), rendered.width,
+                          rendered.height};
+    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(int id, const TextureRegistry& textures) {
+    const Texture* source = textures.Get(id);
+    if (source == nullptr || source->width <= 0 || source->height <= 0 ||
+        source->rgba.size() < std::size_t(source->width) * std::size_t(source->height) * 4) {
+        return nullptr;
+    }
+    if (uploaded_.size() < std::size_t(textures.Count())) {
+        uploaded_.resize(textures.Count());
+    }
+    UploadedTexture& uploaded = uploaded_[id - 1];
+    if (uploaded.texture != nullptr && uploaded.version == source->version) {
+        return uploaded.texture;
+    }
+    if (uploaded.texture != nullptr && (uploaded.width != source->width || uploaded.height != source->height)) {
+        SDL_DestroyTexture(uploaded.texture);
+        uploaded.texture = nullptr;
+    }
+    if (uploaded.texture == nullptr) {
+        uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width,
+                                             source->height);
+        if (uploaded.texture == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(uploaded.texture, SDL_ScaleModeLinear);
+        uploaded.width = source->width;
+        uploaded.height = source->height;
+    }
+    SDL_UpdateTexture(uploaded.texture, nullptr, source->rgba.data(), source->width * 4);
+    uploaded.version = source->version;
+    return uploaded.texture;
+}
+
+void SdlRenderer::SaveScreenshot() {
+    const std::string path = std::move(screenshotPath_);
+    screenshotPath_.clear();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (surface == nullptr) {
+        screenshotError_ = std::string("no surface: ") + SDL_GetError();
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        screenshotError_ = std::string("cannot read the frame: ") + SDL_GetError();
+    } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        screenshotError_ = std::string("cannot write the PNG: ") + IMG_GetError();
+    }
+    SDL_FreeSurface(surface);
+    if (screenshotError_.empty()) {
+        Logger::Info("[Render] screenshot written to " + path);
+    } else {
+        Logger::Error("[Render] screenshot " + path + ": " + screenshotError_);
+    }
+}
+
+}  // namespace hb::engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/sdl/SdlTextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
+
+namespace hb::engine {
+
+class SdlFont;
+
+/// Draws a DrawList into an SDL window: triangles through SDL_RenderGeometry, text through
+/// SDL_ttf. Textures of the registry are uploaded on first use and again when their version
+/// changes. Can write one frame to a PNG file.
+class SdlRenderer : public IRenderer {
+public:
+    struct Settings {
+        bool vsync = false;
+        std::size_t textCacheLines = 256;  // rendered lines kept as textures
+    };
+
+    /// Throws std::runtime_error when SDL has no renderer for `window`.
+    SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Vec2 WindowSize() const override;
+    void Render(const DrawList& list, const TextureRegistry& textures) override;
+
+    /// The next Render writes its frame to `pngPath` before showing it.
+    void RequestScreenshot(std::string pngPath);
+    bool ScreenshotPending() const { return !screenshotPath_.empty(); }
+    /// Why the last screenshot was not written; empty when it was.
+    const std::string& ScreenshotError() const { return screenshotError_; }
+
+    SDL_Renderer* Handle() const { return renderer_; }
+    const SdlTextCache& TextCache() const { return textCache_; }
+
+private:
+    struct UploadedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void ConvertGeometry(const DrawList& list);
+    void ApplyClip(const DrawCommand& command);
+    void DrawTriangles(const DrawCommand& command, const TextureRegistry& textures);
+    void DrawText(const DrawCommand& command, const DrawList& list);
+    void DrawTextLine(std::string_view line, const DrawCommand& command, float top);
+    SDL_Texture* TextureFor(int id, const TextureRegistry& textures);
+    void SaveScreenshot();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SdlFont& font_;
+    SdlTextCache textCache_;
+    std::vector<UploadedTexture> uploaded_;  // index = texture id - 1
+    std::vector<SDL_Vertex> vertices_;       // this frame's vertices in SDL's form
+    std::vector<int> indices_;
+    bool clipped_ = false;
+    Rect clip_;
+    std::string screenshotPath_;
+    std::string screenshotError_;
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,9 @@
+#include "engine/sdl/SdlTextMeasurer.h"
+
+#include "engine/sdl/SdlFont.h"
+
+namespace hb::engine {
+
+Vec2 SdlTextMeasurer::Measure(std::string_view utf8, float fontSize) const { return font_.Measure(utf8, fontSize); }
+
+}  // namespace hb::engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Backend.h"
+
+namespace hb::engine {
+
+class SdlFont;
+
+/// Measures text with the font the SDL renderer draws it with.
+class SdlTextMeasurer : public ITextMeasurer {
+public:
+    explicit SdlTextMeasurer(SdlFont& font) : font_(font) {}
+    Vec2 Measure(std::string_view utf8, float fontSize) const override;
+
+private:
+    SdlFont& font_;
+};
+
+}  // namespace hb::engine

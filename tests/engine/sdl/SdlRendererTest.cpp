@@ -1,0 +1,274 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/log/Logger.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlTestSetup.h"
+
+namespace hb::engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+    friend std::ostream& operator<<(std::ostream& out, Rgb c) {
+        return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+    }
+};
+
+/// Within a few steps per channel: linear texture filtering bleeds a little across texels.
+testing::AssertionResult Near(Rgb actual, Rgb want) {
+    if (std::abs(actual.r - want.r) <= 6 && std::abs(actual.g - want.g) <= 6 && std::abs(actual.b - want.b) <= 6) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << actual << " is not near " << want;
+}
+
+constexpr Color kClear{0, 0, 1, 1};
+constexpr Rgb kClearRgb{0, 0, 255};
+
+class SdlRendererTest : public testing::Test {
+protected:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 100;
+
+    void SetUp() override {
+        test::UseHeadlessSdl();
+        platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Settings{"test", kWidth, kHeight, true, false});
+        font_ = std::make_unique<SdlFont>(FontLocator::Find(""));
+        renderer_ = std::make_unique<SdlRenderer>(platform_->Window(), *font_, SdlRenderer::Settings{false, 4});
+        list_.clearColor = kClear;
+        path_ = (std::filesystem::path(testing::TempDir()) / "sdl_renderer_test.png").string();
+    }
+    void TearDown() override {
+        if (frame_ != nullptr) {
+            SDL_FreeSurface(frame_);
+        }
+    }
+
+    void AddQuad(Rect rect, Color color, int textureId = 0) {
+        const auto first = static_cast<std::uint32_t>(list_.vertices.size());
+        const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
+        list_.vertices.push_back({{rect.x, rect.y}, color, {0, 0}});
+        list_.vertices.push_back({{rect.x + rect.width, rect.y}, color, {1, 0}});
+        list_.vertices.push_back({{rect.x + rect.width, rect.y + rect.height}, color, {1, 1}});
+        list_.vertices.push_back({{rect.x, rect.y + rect.height}, color, {0, 1}});
+        for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            list_.indices.push_back(index);
+        }
+        DrawCommand command;
+        command.textureId = textureId;
+        command.firstVertex = first;
+        command.vertexCount = 4;
+        command.firstIndex = firstIndex;
+        command.indexCount = 6;
+        list_.commands.push_back(command);
+    }
+
+    void AddText(std::string_view text, Rect rect, Color color, float size, TextAlign align) {
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Text;
+        command.textOffset = static_cast<std::uint32_t>(list_.text.size());
+        command.textLength = static_cast<std::uint32_t>(text.size());
+        command.rect = rect;
+        command.color = color;
+        command.fontSize = size;
+        command.align = align;
+        list_.text += text;
+        list_.commands.push_back(command);
+    }
+
+    /// Renders the list and loads the frame back from its PNG.
+    void RenderFrame() {
+        renderer_->RequestScreenshot(path_);
+        renderer_->Render(list_, textures_);
+        ASSERT_EQ(renderer_->ScreenshotError(), "");
+        ASSERT_FALSE(renderer_->ScreenshotPending());
+        if (frame_ != nullptr) {
+            SDL_FreeSurface(frame_);
+        }
+        SDL_Surface* loaded = IMG_Load(path_.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        frame_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(frame_->w, kWidth);
+        ASSERT_EQ(frame_->h, kHeight);
+    }
+
+    Rgb Pixel(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(frame_->pixels) + y * frame_->pitch;
+        return {row[x * 3], row[x * 3 + 1], row[x * 3 + 2]};
+    }
+
+    /// Columns of the frame holding a pixel that is not the clear colour, or {-1, -1}.
+    std::pair<int, int> InkColumns() const {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < kHeight; ++y) {
+                if (!(Pixel(x, y) == kClearRgb)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<SdlFont> font_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    DrawList list_;
+    TextureRegistry textures_;
+    std::string path_;
+    SDL_Surface* frame_ = nullptr;
+};
+
+TEST_F(SdlRendererTest, FillsTrianglesAndBlendsAlpha) {
+    EXPECT_EQ(renderer_->WindowSize(), (Vec2{kWidth, kHeight}));
+    AddQuad({10, 10, 50, 50}, {1, 0, 0, 1});
+    AddQuad({100, 10, 50, 50}, {1, 1, 1, 0.5f});
+    RenderFrame();
+    EXPECT_EQ(Pixel(0, 0), kClearRgb);
+    EXPECT_EQ(Pixel(35, 35), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(59, 59), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(61, 61), kClearRgb);
+    const Rgb blended = Pixel(125, 35);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 255, 1);
+}
+
+TEST_F(SdlRendererTest, UploadsTexturesAndReuploadsANewVersion) {
+    Texture texture{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}, 1};
+    const int id = textures_.Add("quarters", texture);
+    AddQuad({0, 0, 100, 100}, {1, 1, 1, 1}, id);
+    RenderFrame();
+    EXPECT_TRUE(Near(Pixel(25, 25), {255, 0, 0}));
+    EXPECT_TRUE(Near(Pixel(75, 25), {0, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(25, 75), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(75, 75), {255, 255, 255}));
+
+    Texture& changed = *textures_.GetMutable(id);
+    changed = Texture{1, 1, {255, 255, 0, 255}, changed.version + 1};  // a new size too
+    RenderFrame();
+    EXPECT_TRUE(Near(Pixel(25, 25), {255, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(75, 75), {255, 255, 0}));
+}
+
+TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {
+    const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
+    AddQuad({0, 0, 100, 100}, {0, 1, 0, 1}, id);
+    RenderFrame();
+    EXPECT_EQ(Pixel(50, 50), (Rgb{0, 255, 0}));
+}
+
+TEST_F(SdlRendererTest, ClipRectLimitsDrawing) {
+    AddQuad({0, 0, kWidth, kHeight}, {1, 0, 0, 1});
+    list_.commands.back().hasClip = true;
+    list_.commands.back().clip = {0, 0, 100, 50};
+    AddQuad({150, 50, 50, 50}, {0, 1, 0, 1});  // unclipped after a clipped one
+    RenderFrame();
+    EXPECT_EQ(Pixel(99, 49), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(100, 20), kClearRgb);
+    EXPECT_EQ(Pixel(20, 50), kClearRgb);
+    EXPECT_EQ(Pixel(175, 75), (Rgb{0, 255, 0}));
+}
+
+TEST_F(SdlRendererTest, DrawsTextInsideItsBoxWithItsAlignment) {
+    const struct {
+        TextAlign align;
+        int minFirst, maxFirst, minLast, maxLast;
+    } cases[] = {
+        {TextAlign::Left, 10, 13, 20, 120},
+        {TextAlign::Right, 60, 170, 183, 190},
+        {TextAlign::Center, 30, 90, 110, 170},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        list_.Clear();
+        AddText("Hello", {10, 20, 180, 60}, {1, 1, 1, 1}, 30, c.align);
+        RenderFrame();
+        const auto [first, last] = InkColumns();
+        EXPECT_GE(first, c.minFirst);
+        EXPECT_LE(first, c.maxFirst);
+        EXPECT_GE(last, c.minLast);
+        EXPECT_LE(last, c.maxLast);
+    }
+}
+
+TEST_F(SdlRendererTest, TextColourTintsWithoutNewCacheEntries) {
+    AddText("I", {0, 0, kWidth, kHeight}, {1, 0, 0, 1}, 80, TextAlign::Center);
+    RenderFrame();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2), (Rgb{255, 0, 0}));
+    list_.commands.back().color = {0, 1, 0, 1};
+    RenderFrame();
+    EXPECT_EQ(Pixel(kWidth / 2, kHeight / 2), (Rgb{0, 255, 0}));
+    EXPECT_EQ(renderer_->TextCache().Size(), 1u);
+}
+
+TEST_F(SdlRendererTest, MultiLineTextStacksLines) {
+    AddText("one", {0, 0, kWidth, kHeight}, {1, 1, 1, 1}, 20, TextAlign::Center);
+    RenderFrame();
+    auto inkRows = [&] {
+        int rows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!(Pixel(x, y) == kClearRgb)) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const int oneLine = inkRows();
+    list_.Clear();
+    AddText("one\none", {0, 0, kWidth, kHeight}, {1, 1, 1, 1}, 20, TextAlign::Center);
+    RenderFrame();
+    EXPECT_EQ(inkRows(), 2 * oneLine);
+}
+
+TEST_F(SdlRendererTest, TextCacheStaysWithinItsCapacity) {
+    for (const char* text : {"a", "b", "c", "d", "e", "f"}) {
+        AddText(text, {0, 0, 50, 50}, {1, 1, 1, 1}, 20, TextAlign::Left);
+    }
+    renderer_->Render(list_, textures_);
+    EXPECT_EQ(renderer_->TextCache().Size(), renderer_->TextCache().Capacity());
+    list_.Clear();
+    AddText("f", {0, 0, kWidth, kHeight}, {1, 1, 1, 1}, 60, TextAlign::Center);
+    RenderFrame();  // the newest lines are still drawn after older ones went
+    EXPECT_NE(InkColumns().first, -1);
+}
+
+TEST_F(SdlRendererTest, SkipsCommandsOutsideTheLists) {
+    AddQuad({0, 0, 50, 50}, {1, 0, 0, 1});
+    list_.commands.back().vertexCount = 400;
+    AddText("x", {0, 0, 50, 50}, {1, 1, 1, 1}, 20, TextAlign::Left);
+    list_.commands.back().textLength = 99;
+    AddQuad({0, 0, 50, 50}, {1, 0, 0, 1}, 42);  // no such texture: drawn plain
+    RenderFrame();
+    EXPECT_EQ(Pixel(25, 25), (Rgb{255, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathReportsWhy) {
+    LogCapture log;
+    renderer_->RequestScreenshot("/nonexistent/dir/frame.png");
+    renderer_->Render(list_, textures_);
+    EXPECT_NE(renderer_->ScreenshotError(), "");
+    EXPECT_FALSE(renderer_->ScreenshotPending());
+    EXPECT_TRUE(log.Contains("/nonexistent/dir/frame.png"));
+}
+
+}  // namespace
+}  // namespace hb::engine
