@@ -40,8 +40,11 @@ void JsonReader::Parse(std::string_view text, rapidjson::Document& document) con
     const std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
-    throw DataError(source_, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                    rapidjson::GetParseError_En(document.GetParseError()));
+    std::string where = "line ";
+    where += std::to_string(line);
+    where += ", column ";
+    where += std::to_string(column);
+    throw DataError(source_, std::move(where), rapidjson::GetParseError_En(document.GetParseError()));
 }
 
 void JsonReader::Fail(const std::string& problem) const { throw DataError(source_, PathText(), problem); }
@@ -50,7 +53,9 @@ std::string JsonReader::PathText() const {
     std::string text;
     for (const Segment& segment : path_) {
         if (segment.name.empty()) {
-            text += "[" + std::to_string(segment.index) + "]";
+            text += '[';
+            text += std::to_string(segment.index);
+            text += ']';
         } else {
             if (!text.empty()) {
                 text += '.';
@@ -66,8 +71,11 @@ void JsonReader::CheckTypeHint(std::string_view hint, const char* declared) cons
         return;
     }
     if (IsKnownRecordType(hint)) {
-        Fail("\"$type\" names " + std::string(hint) + ", but the field holds " +
-             (declared ? std::string(declared) : std::string("a map")));
+        std::string problem = "\"$type\" names ";
+        problem += hint;
+        problem += ", but the field holds ";
+        problem += declared ? declared : "a map";
+        Fail(problem);
     }
 }
 

@@ -5,12 +5,22 @@
 namespace hb {
 
 std::string ShopCategoryItem::ToString() const {
-    std::string amount;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on chains of string operator+.
+    std::string text;
     if (Price) {
-        char text[32];
-        amount.assign(text, std::to_chars(text, text + sizeof text, Price->ValueNum).ptr);
+        text += Price->Type;
     }
-    return (Price ? Price->Type : "") + " : [" + amount + " | " + (Price ? Price->ValueStr : "") + "]";
+    text += " : [";
+    if (Price) {
+        char amount[32];
+        text.append(amount, std::to_chars(amount, amount + sizeof amount, Price->ValueNum).ptr);
+    }
+    text += " | ";
+    if (Price) {
+        text += Price->ValueStr;
+    }
+    text += ']';
+    return text;
 }
 
 }  // namespace hb

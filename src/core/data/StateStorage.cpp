@@ -12,12 +12,15 @@ StateStorage::StateStorage(IPreferencesStore& store, Clock nowMs) : store_(store
 
 LoadResult StateStorage::Load(const BalanceData& balanceData) {
     const std::optional<std::string> text = store_.Get(DataReader::STATE_KEY);
+    LoadResult result;
     if (!text) {
-        return {PlayerState::CreateNew(balanceData, 0, 0, 0)};  // the first save writes it
+        result.state = PlayerState::CreateNew(balanceData, 0, 0, 0);  // the first save writes it
+        return result;
     }
     Logger::Info("[Data] Stored state: " + *text);
     try {
-        return {Read(*text, balanceData)};
+        result.state = Read(*text, balanceData);
+        return result;
     } catch (const DataError& error) {
         const std::string backupKey = KeepUnreadable(*text);
         const std::string message = "The stored state could not be read (" + std::string(error.what()) +

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace hb {
@@ -28,6 +29,10 @@ public:
     std::size_t GetHashCode() const { return std::hash<T>{}(value_); }
 
     friend bool operator==(const Id& a, const Id& b) { return a.value_ == b.value_; }
+    /// An identifier is compared only with identifiers: `id == "place1"` does not compile.
+    template <class U>
+        requires(!std::is_base_of_v<Id, U>)
+    friend bool operator==(const Id&, const U&) = delete;
 
 private:
     T value_{};
