@@ -31,6 +31,9 @@ public:
     /// Watches the genie boost.
     virtual void Subscribe(IBoostsModule& boostsModule) = 0;
     virtual bool RewardedReady() = 0;
+    /// Reads the live player state from `state` from now on instead of the one given to `Init`
+    /// (a prestige reset replaces the state). Services that read no state ignore it.
+    virtual void FollowState(std::function<const PlayerState&()> state) { (void)state; }
 };
 
 }  // namespace hb

@@ -1,0 +1,65 @@
+#include "services/shop/RewardsModule.h"
+
+#include <stdexcept>
+
+#include "core/data/CurrencyType.h"
+
+namespace hb {
+namespace {
+
+bool IsRewardCurrency(const std::string& type) {
+    return type == CurrencyType::Soft || type == CurrencyType::Hard;
+}
+
+}  // namespace
+
+RewardsModule::RewardsModule(const ShopData& shopData, ICurrencyModule& currencyModule,
+                             IBoostsModule& boostModule)
+    : _shopData(shopData), _currencyModule(currencyModule), _boostModule(boostModule) {}
+
+const Reward& RewardsModule::GetGrantable(const ShopData& shopData, const std::string& rewardId) {
+    const auto found = shopData.Rewards.find(rewardId);
+    if (found == shopData.Rewards.end()) {
+        throw std::out_of_range("Unknown reward \"" + rewardId + "\"");
+    }
+    const Reward& reward = found->second;
+    if (reward.Currency && !IsRewardCurrency(reward.Currency->Type)) {
+        throw std::out_of_range("Reward \"" + rewardId + "\" pays currency \"" + reward.Currency->Type +
+                                "\"; only Soft and Hard can be granted");
+    }
+    return reward;
+}
+
+void RewardsModule::RecieveRewrad(const std::string& rewardId) {
+    const Reward& reward = GetGrantable(_shopData, rewardId);
+    if (reward.Currency) {
+        RecieveCurrency(*reward.Currency);
+    }
+    if (!reward.BoostId.empty()) {
+        RecieveBoost(reward.BoostId);
+    }
+    if (!reward.SpeedupId.empty()) {
+        RecieveSpeedup(reward.SpeedupId);
+    }
+    if (reward.DisableAds) {
+        DisableAds();
+    }
+    onReceivedReward.Invoke();
+}
+
+Unsubcriber RewardsModule::SubscribeReceivedReward(std::function<void()> action) {
+    const Event<>::HandlerId id = onReceivedReward.Add(std::move(action));
+    return Unsubcriber([this, id] { onReceivedReward.Remove(id); });
+}
+
+void RewardsModule::RecieveCurrency(const Currency& currency) {
+    _currencyModule.Receive(currency.Type, currency.ValueNum);
+}
+
+void RewardsModule::RecieveBoost(const std::string& boostId) { _boostModule.ApplyBoost(boostId, true); }
+
+void RewardsModule::RecieveSpeedup(const std::string& speedupId) { _boostModule.ApplySpeedup(speedupId); }
+
+void RewardsModule::DisableAds() { _state->AdsDisabled = true; }
+
+}  // namespace hb
