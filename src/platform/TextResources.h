@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hb {
+
+/// The build's text resources: resource "Balance" is the file `<dir>/Balance.json`.
+class TextResources {
+public:
+    static constexpr std::string_view Extension = ".json";
+
+    explicit TextResources(std::filesystem::path dir);
+
+    /// The whole text of resource `name`. Throws std::runtime_error naming the file when it
+    /// is missing or cannot be read.
+    std::string Load(std::string_view name) const;
+    /// The file that holds resource `name`, e.g. for messages.
+    std::filesystem::path FileOf(std::string_view name) const;
+    const std::filesystem::path& Dir() const { return _dir; }
+
+private:
+    std::filesystem::path _dir;
+};
+
+}  // namespace hb
