@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace hb {
+namespace {
+
+// One flag: its name, whether it takes a value, how it is stored, its help line.
+struct Flag {
+    std::string_view name;
+    std::string_view valueName;  // empty: a switch without value
+    std::string_view help;
+    std::function<void(CommandLine&, const std::string& value)> apply;
+    std::function<bool(const CommandLine&)> given;
+};
+
+// Beyond any useful run, and small enough that frame counts and clock stamps stay exact.
+constexpr double MaxSeconds = 1e9;
+
+double ParseSeconds(std::string_view flag, const std::string& value) {
+    double seconds = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, seconds);
+    if (value.empty() || ec != std::errc() || ptr != end || !(seconds >= 0 && seconds <= MaxSeconds)) {
+        throw CommandLineError(std::string(flag) + " needs a number of seconds from 0 to 1e9, not \"" + value + "\"");
+    }
+    return seconds;
+}
+
+int ParseFrames(const std::string& value) {
+    int frames = 0;
+    const char* end = value.data() + value.size();
+    const auto [ptr, ec] = std::from_chars(value.data(), end, frames);
+    if (value.empty() || ec != std::errc() || ptr != end || frames < 1) {
+        throw CommandLineError("--frames needs a whole number of frames (1 or more), not \"" + value + "\"");
+    }
+    return frames;
+}
+
+bool IsLanguageCode(const std::string& value) {
+    if (value.size() < 2 || value.size() > 3) {
+        return false;
+    }
+    for (char c : value) {
+        if (c < 'a' || c > 'z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", "", "show this text and exit", [](CommandLine& c, const std::string&) { c.Help = true; },
+         [](const CommandLine& c) { return c.Help; }},
+        {"--headless", "", "run without a window: start, play --seconds, save, print a summary",
+         [](CommandLine& c, const std::string&) { c.Headless = true; },
+         [](const CommandLine& c) { return c.Headless; }},
+        {"--data-dir", "DIR",
+         "where the save lives (default $XDG_DATA_HOME/heartbloom or ~/.local/share/heartbloom)",
+         [](CommandLine& c, const std::string& v) { c.DataDir = v; },
+         [](const CommandLine& c) { return c.DataDir.has_value(); }},
+        {"--assets", "DIR", "the game data folder (Balance.json, Shop.json, localization)",
+         [](CommandLine& c, const std::string& v) { c.AssetsDir = v; },
+         [](const CommandLine& c) { return c.AssetsDir.has_value(); }},
+        {"--lang", "CODE", "language of the texts, e.g. en or de (default: the system locale)",
+         [](CommandLine& c, const std::string& v) {
+             if (!IsLanguageCode(v)) {
+                 throw CommandLineError("--lang needs a lower-case language code such as en or de, not \"" +
+                                        v + "\"");
+             }
+             c.Lang = v;
+         },
+         [](const CommandLine& c) { return !c.Lang.empty(); }},
+        {"--seconds", "N", "with --headless: play N seconds of game time on a virtual clock",
+         [](CommandLine& c, const std::string& v) { c.Seconds = ParseSeconds("--seconds", v); },
+         [](const CommandLine& c) { return c.Seconds.has_value(); }},
+        {"--away", "N", "with --seconds: N seconds pass first, as if the game had been closed",
+         [](CommandLine& c, const std::string& v) { c.Away = ParseSeconds("--away", v); },
+         [](const CommandLine& c) { return c.Away.has_value(); }},
+        {"--engine-demo", "", "open the engine demo window (buttons, fills, tweens, particles, text)",
+         [](CommandLine& c, const std::string&) { c.EngineDemo = true; },
+         [](const CommandLine& c) { return c.EngineDemo; }},
+        {"--screenshot", "FILE", "with --frames: save the last frame as a PNG file",
+         [](CommandLine& c, const std::string& v) { c.Screenshot = v; },
+         [](const CommandLine& c) { return c.Screenshot.has_value(); }},
+        {"--frames", "N", "run N frames at a fixed step, then exit",
+         [](CommandLine& c, const std::string& v) { c.Frames = ParseFrames(v); },
+         [](const CommandLine& c) { return c.Frames.has_value(); }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(std::string_view name) {
+    for (const Flag& flag : Flags()) {
+        if (flag.name == name) {
+            return &flag;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return Parse(args);
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const Flag* flag = FindFlag(name);
+        if (!flag) {
+            throw CommandLineError("unknown option \"" + arg + "\" (see --help)");
+        }
+        if (flag->given(result)) {
+            throw CommandLineError(name + " is given more than once");
+        }
+        std::string value;
+        if (flag->valueName.empty()) {
+            if (equals != std::string::npos) {
+                throw CommandLineError(name + " takes no value");
+            }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            throw CommandLineError(name + " needs a value: " + name + " " + std::string(flag->valueName));
+        }
+        // "--data-dir --headless" forgot the value rather than naming a folder "--headless".
+        if (!flag->valueName.empty() && (value.empty() || value.rfind("--", 0) == 0)) {
+            throw CommandLineError(name + " needs a value: " + name + " " + std::string(flag->valueName));
+        }
+        flag->apply(result, value);
+    }
+    if (result.Seconds && !result.Headless) {
+        throw CommandLineError("--seconds needs --headless");
+    }
+    if (result.Away && !result.Seconds) {
+        throw CommandLineError("--away needs --seconds");
+    }
+    if (result.Screenshot && !result.Frames) {
+        throw CommandLineError("--screenshot needs --frames");
+    }
+    return result;
+}
+
+std::string CommandLine::Usage() {
+    std::string text = "Usage: heartbloom [options]\n\nOptions:\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = "  " + std::string(flag.name);
+        if (!flag.valueName.empty()) {
+            left += " " + std::string(flag.valueName);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
+        text += left + std::string(flag.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace hb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hb {
+
+/// A command line that cannot be used: unknown flag, missing or bad value. The message says
+/// which flag and why.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The options of the `heartbloom` executable. Flags take their value as the next argument or
+/// after "=" ("--seconds 600", "--seconds=600"); each flag may be given once.
+class CommandLine {
+public:
+    /// Exit status for a command line that cannot be used and for unusable game data.
+    static constexpr int UsageExitCode = 2;
+
+    /// Throws CommandLineError.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static CommandLine Parse(int argc, const char* const* argv);
+    /// The help text: every flag with its meaning.
+    static std::string Usage();
+
+    bool Help = false;
+    /// Runs without a window.
+    bool Headless = false;
+    std::optional<std::string> DataDir;
+    std::optional<std::string> AssetsDir;
+    /// Language code ("en", "de"); empty: from the system locale.
+    std::string Lang;
+    /// Game seconds to play on a virtual clock (needs Headless).
+    std::optional<double> Seconds;
+    /// Game seconds that pass before the played ones begin, as if the game had been closed.
+    std::optional<double> Away;
+    /// Opens the engine demo window instead of the game.
+    bool EngineDemo = false;
+    /// With --frames: the PNG file the last frame is written to before exiting.
+    std::optional<std::string> Screenshot;
+    /// Frames to run before exiting (windowed runs).
+    std::optional<int> Frames;
+};
+
+}  // namespace hb

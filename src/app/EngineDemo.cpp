@@ -1,0 +1,59 @@
+#include "app/EngineDemo.h"
+
+#include <exception>
+#include <ostream>
+
+#include "engine/core/Engine.h"
+#include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlHaptics.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextMeasurer.h"
+#include "scene/EngineDemoScene.h"
+
+namespace hb {
+
+using namespace engine;
+
+int EngineDemo::Run() {
+    try {
+        SdlPlatform::Settings window;
+        window.title = "Heartbloom engine demo";
+        if (options_.Frames) {
+            window.fixedStepSec = 1.0 / 60;  // the same frames on every run
+        }
+        SdlPlatform platform(window);
+        SdlFont font(FontLocator::Find(""));
+        SdlRenderer renderer(platform.Window(), font, {});
+        SdlTextMeasurer textMeasurer(font);
+        SdlHaptics haptics;
+        Engine engine({platform, renderer, textMeasurer, nullptr, &haptics});
+        EngineDemoScene scene(engine);
+        if (!options_.Frames) {
+            engine.Run();
+            return 0;
+        }
+        for (int frame = 1; frame <= *options_.Frames; ++frame) {
+            if (frame == *options_.Frames && options_.Screenshot) {
+                renderer.RequestScreenshot(*options_.Screenshot);
+            }
+            if (!engine.RunFrame()) {
+                break;
+            }
+        }
+        if (options_.Screenshot && (renderer.ScreenshotPending() || !renderer.ScreenshotError().empty())) {
+            err_ << "heartbloom: the screenshot was not saved: "
+                 << (renderer.ScreenshotError().empty() ? "the window closed first"
+                                                        : renderer.ScreenshotError())
+                 << "\n";
+            return FailureExitCode;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        err_ << "heartbloom: the engine demo cannot run: " << e.what() << "\n";
+        return FailureExitCode;
+    }
+}
+
+}  // namespace hb

@@ -1,0 +1,152 @@
+#include "app/HeadlessGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "app/AutoPlayer.h"
+#include "app/GamePlatform.h"
+#include "app/GameSummary.h"
+#include "app/TimeGameClock.h"
+#include "core/data/DataReader.h"
+#include "core/log/Logger.h"
+#include "initialization/ServiceHolder.h"
+#include "platform/LocalAdNetwork.h"
+#include "services/logic/LogicService.h"
+#include "services/logic/TempSpeedupModule.h"
+#include "utils/Scheduler.h"
+#include "utils/TimeUtils.h"
+
+namespace hb {
+
+HeadlessGame::HeadlessGame(const CommandLine& options, std::filesystem::path defaultAssets, std::ostream& out,
+                           std::ostream& err)
+    : _options(options), _defaultAssets(std::move(defaultAssets)), _out(out), _err(err) {}
+
+HeadlessGame::~HeadlessGame() {
+    // The services hold scheduled actions and this object's clocks: they go first.
+    ServiceHolder::Reset();
+    Scheduler::Reset();
+    DataReader::Reset();
+}
+
+int HeadlessGame::Run() {
+    GameSummary::Start start = GameSummary::Start::NewPlayer;
+    try {
+        SetUpPlatform();
+        if (ServiceHolder::Preferences()->Has(DataReader::STATE_KEY)) {
+            start = GameSummary::Start::Loaded;
+        }
+        _initializator.InitializeNow();
+    } catch (const std::exception& error) {
+        _err << "heartbloom: cannot start: " << error.what() << "\n";
+        return CommandLine::UsageExitCode;
+    }
+    if (!_initializator.Initialized() || !ServiceHolder::Logic()) {
+        _err << "heartbloom: cannot start: the start-up chain did not complete\n";
+        return FailureExitCode;
+    }
+    if (!ServiceHolder::StateBackupKey().empty()) {
+        start = GameSummary::Start::Recovered;
+    }
+    LogicService& logic = *ServiceHolder::Logic();
+    const double offlineIncome = logic.Generators().Simulated().Value();
+    const double clockStart = _clock->Now();
+    try {
+        if (_options.Seconds) {
+            Play(*_options.Seconds);
+        }
+        Save();
+    } catch (const std::exception& error) {
+        _err << "heartbloom: the game stopped: " << error.what() << "\n";
+        return FailureExitCode;
+    }
+
+    const PlayerState& state = *logic.State();
+    int permanentBoosts = 0;
+    for (const auto& [boostId, amount] : state.BoostsAmount) {
+        permanentBoosts += amount > 0 ? 1 : 0;
+    }
+    GameSummary summary(logic.Balance(), state);
+    summary.From(start, ServiceHolder::StateBackupKey())
+        .BoostsRunning(static_cast<int>(logic.BoostsModule().GetEndTimes().size()), permanentBoosts);
+    if (_options.Seconds) {
+        summary.Played((_clock->Now() - clockStart) / 1000.0);
+    }
+    if (_previousEndMs) {
+        summary.Offline(offlineIncome, clockStart - *_previousEndMs);
+    }
+    _out << summary.Line() << "\n";
+    return 0;
+}
+
+void HeadlessGame::SetUpPlatform() {
+    _adNetwork = GamePlatform::Install(_options, _defaultAssets);
+    StartClock();
+    _gameClock = std::make_unique<TimeGameClock>(*_clock);
+    ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);
+    Scheduler::Init(*_clock);
+}
+
+void HeadlessGame::StartClock() {
+    const double systemNowMs = TimeUtils().Now();
+    double startMs = systemNowMs;
+    const std::optional<double> gameTime = ReadStamp(GameTimeKey);
+    const std::optional<double> savedAt = ReadStamp(SavedAtKey);
+    if (gameTime && savedAt) {
+        _previousEndMs = gameTime;
+        startMs = *gameTime + std::max(0.0, systemNowMs - *savedAt);
+    }
+    startMs += std::floor(_options.Away.value_or(0) * 1000);
+    _clock = std::make_shared<ManualTimeUtils>(startMs);
+    ServiceHolder::Time() = _clock;
+}
+
+std::optional<double> HeadlessGame::ReadStamp(const char* key) {
+    const std::optional<std::string> stored = ServiceHolder::Preferences()->Get(key);
+    if (!stored) {
+        return std::nullopt;
+    }
+    try {
+        return std::stod(*stored);
+    } catch (const std::exception&) {
+        Logger::Warning("[Headless] Ignoring an unreadable " + std::string(key) + ": " + *stored);
+        return std::nullopt;
+    }
+}
+
+void HeadlessGame::Play(double seconds) {
+    AutoPlayer player(*ServiceHolder::Logic(), *_adNetwork);
+    TempSpeedupModule& speedup = *ServiceHolder::TempSpeedupModule();
+    const int fps = _initializator.TargetFrameRate();
+    const double startMs = _clock->Now();
+    const long long frames = std::llround(seconds * fps);
+    const long long framesPerTurn = std::max(1, fps / TurnsPerSecond);
+    double fixedTimeSec = 0;
+    for (long long frame = 1; frame <= frames; ++frame) {
+        // Whole milliseconds, computed from the start so that no rounding piles up.
+        _clock->Set(std::floor(startMs + static_cast<double>(frame) * 1000.0 / fps));
+        _adNetwork->DeliverEvents();
+        player.WatchAds();
+        for (fixedTimeSec += 1.0 / fps; fixedTimeSec >= FixedStepSec; fixedTimeSec -= FixedStepSec) {
+            speedup.FixedUpdate();
+        }
+        Scheduler::DoUpdate();
+        if (frame % framesPerTurn == 0) {
+            player.Act();
+        }
+        speedup.LateUpdate();
+    }
+}
+
+void HeadlessGame::Save() {
+    _initializator.OnApplicationPause(true);
+    const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
+    ServiceHolder::Preferences()->SetMany(
+        {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(TimeUtils().Now())}});
+}
+
+}  // namespace hb

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "initialization/Initializator.h"
+
+namespace hb {
+
+class LocalAdNetwork;
+class ManualTimeUtils;
+class TimeGameClock;
+
+/// The game without a window: sets the platform pieces of `ServiceHolder`, runs the start-up
+/// chain, plays `--seconds` of game time with the built-in player when asked, saves and prints
+/// one summary line.
+///
+/// Game time is a virtual clock that moves 1/60 s a frame. A first run starts it at the system
+/// time; a later run on the same data directory goes on from where the previous one saved,
+/// plus the system time that passed since then (the time the game was closed) and `--away`.
+class HeadlessGame {
+public:
+    /// Exit status when the game stops during a run (a bug, not bad input).
+    static constexpr int FailureExitCode = 1;
+    /// Preferences keys of the virtual clock's time at the last save and of the system time then.
+    static constexpr const char* GameTimeKey = "HeadlessGameTime";
+    static constexpr const char* SavedAtKey = "HeadlessSavedAt";
+    /// Turns of the built-in player per second of game time.
+    static constexpr int TurnsPerSecond = 4;
+    /// The engine's fixed step, in seconds.
+    static constexpr double FixedStepSec = 0.02;
+
+    /// `defaultAssets`: the game data folder when --assets is not given.
+    HeadlessGame(const CommandLine& options, std::filesystem::path defaultAssets, std::ostream& out,
+                 std::ostream& err);
+    ~HeadlessGame();
+
+    /// 0 when the run ended with its summary; CommandLine::UsageExitCode when the data
+    /// directory, the game data or the language cannot be used; FailureExitCode otherwise.
+    int Run();
+
+private:
+    void SetUpPlatform();
+    void StartClock();
+    /// A stamp stored under `key`; none when absent or unreadable.
+    static std::optional<double> ReadStamp(const char* key);
+    void Play(double seconds);
+    void Save();
+
+    const CommandLine& _options;
+    std::filesystem::path _defaultAssets;
+    std::ostream& _out;
+    std::ostream& _err;
+    std::shared_ptr<ManualTimeUtils> _clock;
+    std::unique_ptr<TimeGameClock> _gameClock;
+    std::shared_ptr<LocalAdNetwork> _adNetwork;  // its events are delivered once a frame
+    std::optional<double> _previousEndMs;        // the clock at the end of the previous run
+    Initializator _initializator;
+};
+
+}  // namespace hb

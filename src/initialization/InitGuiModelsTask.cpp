@@ -1,0 +1,7 @@
+#include "initialization/InitGuiModelsTask.h"
+
+namespace hb {
+
+void InitGuiModelsTask::Start() { Complete(); }
+
+}  // namespace hb

@@ -1,0 +1,113 @@
+#include "initialization/Initializator.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/log/Logger.h"
+#include "initialization/InitGuiModelsTask.h"
+#include "initialization/InitLogicTask.h"
+#include "initialization/LoadBalanceTask.h"
+#include "initialization/LoadShopDataTask.h"
+#include "initialization/LoadStateTask.h"
+#include "initialization/ServiceHolder.h"
+#include "services/ads/InitAds.h"
+#include "services/logic/LogicService.h"
+#include "services/logic/TempSpeedupModule.h"
+#include "services/notifications/InitNotificationsTask.h"
+#include "services/notifications/NotificationService.h"
+#include "services/tutorial/InitTutorialTask.h"
+#include "services/tutorial/TutorialExecutor.h"
+#include "statistic/InitAttributionSdk.h"
+#include "statistic/InitSocialSdk.h"
+#include "utils/Scheduler.h"
+
+namespace hb {
+
+std::vector<std::unique_ptr<IInitTask>> Initializator::CreateTasks() {
+    // Each task relies on the ones before it: the state needs the balance, advertising the
+    // state, the logic everything loaded so far, notifications and the tutorial the logic.
+    std::vector<std::unique_ptr<IInitTask>> tasks;
+    tasks.push_back(std::make_unique<LoadBalanceTask>());
+    tasks.push_back(std::make_unique<LoadStateTask>());
+    tasks.push_back(std::make_unique<LoadShopDataTask>());
+    tasks.push_back(std::make_unique<InitSocialSdk>());
+    tasks.push_back(std::make_unique<InitAds>());
+    tasks.push_back(std::make_unique<InitAttributionSdk>());
+    tasks.push_back(std::make_unique<InitLogicTask>());
+    tasks.push_back(std::make_unique<InitNotificationsTask>());
+    tasks.push_back(std::make_unique<InitTutorialTask>());
+    tasks.push_back(std::make_unique<InitGuiModelsTask>());
+    return tasks;
+}
+
+void Initializator::InitializeNow() { InitializeNow(CreateTasks()); }
+
+void Initializator::InitializeNow(std::vector<std::unique_ptr<IInitTask>> tasks) {
+    _targetFrameRate = FrameRate;
+    _init = std::make_unique<InitTaskRuner>();
+    for (std::unique_ptr<IInitTask>& task : tasks) {
+        _init->AddTask(std::move(task));
+    }
+    _init->Initialized.Add([this] { OnInitialized(); });
+    _init->StartInit();
+    if (_initialized) {
+        _init.reset();  // not inside the handler: the runner is still on the stack there
+        BindAll();
+    }
+}
+
+void Initializator::BindAll() {
+    const std::shared_ptr<TempSpeedupModule>& speedup = ServiceHolder::TempSpeedupModule();
+    const std::shared_ptr<LogicService>& logic = ServiceHolder::Logic();
+    if (!speedup || !logic || !ServiceHolder::Ads()) {
+        return;
+    }
+    speedup->Inject(*ServiceHolder::Ads(), logic->CurrencyModule(), logic->BoostsModule());
+    speedup->Start();
+}
+
+void Initializator::SaveAll() {
+    if (const std::shared_ptr<LogicService>& logic = ServiceHolder::Logic()) {
+        logic->Save();
+    }
+    Logger::Info("[Pushes] schedule pushes");
+}
+
+void Initializator::OnApplicationFocus(bool hasFocus) {
+    const std::shared_ptr<LogicService>& logic = ServiceHolder::Logic();
+    if (!logic) {
+        return;
+    }
+    if (!hasFocus) {
+        SaveAll();
+        return;
+    }
+    logic->Generators().SimulateToNow();
+    if (const std::shared_ptr<NotificationService>& notifications = ServiceHolder::Notifications()) {
+        notifications->CancelAll();
+    }
+}
+
+void Initializator::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveAll();
+    }
+}
+
+void Initializator::OnInitialized() {
+    if (const std::shared_ptr<TutorialExecutor>& tutorial = ServiceHolder::Tutorial()) {
+        // A stored step the script lacks ends only the tutorial; the game still starts.
+        try {
+            tutorial->StartTutorial();
+        } catch (const std::exception& error) {
+            Logger::Error(std::string("[Tutorial] Cannot start the tutorial: ") + error.what());
+        }
+    }
+    // Started only now, so that the offline catch-up's actions queued during the chain run in
+    // the first frame.
+    Scheduler::Start();
+    _initialized = true;
+}
+
+}  // namespace hb

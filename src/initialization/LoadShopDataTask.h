@@ -1,0 +1,16 @@
+#pragma once
+
+#include "initialization/IInitTask.h"
+
+namespace hb {
+
+/// Start-up step 3: reads the text resource "Shop" into `ServiceHolder::ShopData()`.
+/// A missing or unreadable document throws, which stops the chain.
+class LoadShopDataTask : public IInitTask {
+public:
+    static constexpr const char* ResourceName = "Shop";
+
+    void Start() override;
+};
+
+}  // namespace hb

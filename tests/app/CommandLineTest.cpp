@@ -1,0 +1,69 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace hb {
+namespace {
+
+TEST(CommandLine, ParsesFlagsInBothForms) {
+    const CommandLine c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--assets=/a", "--lang",
+                                              "de", "--seconds=600", "--away", "3600.5"});
+    EXPECT_TRUE(c.Headless);
+    EXPECT_FALSE(c.Help);
+    EXPECT_EQ(c.DataDir, "/tmp/d");
+    EXPECT_EQ(c.AssetsDir, "/a");
+    EXPECT_EQ(c.Lang, "de");
+    EXPECT_EQ(c.Seconds, 600);
+    EXPECT_EQ(c.Away, 3600.5);
+
+    const CommandLine none = CommandLine::Parse(std::vector<std::string>{});
+    EXPECT_FALSE(none.Headless);
+    EXPECT_FALSE(none.DataDir);
+    EXPECT_FALSE(none.Seconds);
+    EXPECT_TRUE(none.Lang.empty());
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
+}
+
+TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
+    const struct {
+        std::vector<std::string> args;
+        const char* wantInMessage;
+    } cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"headless"}, "unknown option \"headless\""},
+        {{"--headless", "--data-dir"}, "--data-dir needs a value"},
+        {{"--headless", "--data-dir="}, "--data-dir needs a value"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--headless", "--seconds", "ten"}, "--seconds needs a number of seconds"},
+        {{"--headless", "--seconds", "-5"}, "--seconds needs a number"},
+        {{"--headless", "--seconds", "10s"}, "--seconds needs a number"},
+        {{"--headless", "--seconds", "inf"}, "--seconds needs a number"},
+        {{"--headless", "--seconds", "nan"}, "--seconds needs a number"},
+        {{"--headless", "--seconds", "1e300"}, "--seconds needs a number"},
+        {{"--seconds", "10"}, "--seconds needs --headless"},
+        {{"--headless", "--away", "10"}, "--away needs --seconds"},
+        {{"--lang", "English"}, "--lang needs a lower-case language code"},
+        {{"--lang", "../x"}, "--lang needs a lower-case language code"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& arg : c.args) {
+            joined += arg + " ";
+        }
+        SCOPED_TRACE(joined);
+        try {
+            CommandLine::Parse(c.args);
+            ADD_FAILURE() << "accepted";
+        } catch (const CommandLineError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.wantInMessage), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hb
