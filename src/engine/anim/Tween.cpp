@@ -1,6 +1,7 @@
 #include "engine/anim/Tween.h"
 
 #include "engine/anim/TweenManager.h"
+#include "engine/core/SceneObject.h"
 
 namespace hb::engine {
 
@@ -35,6 +36,14 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (auto* record = TweenManager::Find(*this)) {
         record->onComplete = std::move(callback);
+    }
+    return *this;
+}
+
+Tween& Tween::SetTarget(SceneObject& object) {
+    if (auto* record = TweenManager::Find(*this)) {
+        record->object = &object;
+        record->alive = object.AliveToken();
     }
     return *this;
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "core/log/Logger.h"
 #include "engine/anim/TweenOffsets.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace hb::engine {
 namespace {
@@ -47,6 +50,145 @@ Tween TweenManager::Float(std::function<float()> getter, std::function<void(floa
     record.setter = std::move(setter);
     record.end[0] = endValue;
     return tween;
+}
+
+Tween TweenManager::MakeOn(SceneObject& object, Property property, Shape shape, float durationSec,
+                           Value end) {
+    Tween tween = Make(property, shape, durationSec);
+    Record& record = records_[tween.slot_];
+    record.written = &object;
+    record.end = end;
+    tween.SetTarget(object);
+    return tween;
+}
+
+Tween TweenManager::Move(SceneObject& object, Vec3 endValue, float durationSec) {
+    return MakeOn(object, Property::Position, Shape::To, durationSec,
+                  {endValue.x, endValue.y, endValue.z, 0});
+}
+
+Tween TweenManager::LocalMove(SceneObject& object, Vec3 endValue, float durationSec) {
+    return MakeOn(object, Property::LocalPosition, Shape::To, durationSec,
+                  {endValue.x, endValue.y, endValue.z, 0});
+}
+
+Tween TweenManager::Scale(SceneObject& object, Vec3 endValue, float durationSec) {
+    return MakeOn(object, Property::Scale, Shape::To, durationSec, {endValue.x, endValue.y, endValue.z, 0});
+}
+
+Tween TweenManager::Rotate(SceneObject& object, float endDeg, float durationSec) {
+    return MakeOn(object, Property::Rotation, Shape::To, durationSec, {endDeg, 0, 0, 0});
+}
+
+Tween TweenManager::PunchScale(SceneObject& object, Vec3 punch, float durationSec, int vibrato,
+                               float elasticity) {
+    Tween tween = MakeOn(object, Property::Scale, Shape::Punch, durationSec, {punch.x, punch.y, punch.z, 0});
+    records_[tween.slot_].vibrations = VibrationCount(vibrato, durationSec);
+    records_[tween.slot_].elasticity = elasticity;
+    return tween;
+}
+
+Tween TweenManager::PunchPosition(SceneObject& object, Vec3 punch, float durationSec, int vibrato,
+                                  float elasticity) {
+    Tween tween =
+        MakeOn(object, Property::LocalPosition, Shape::Punch, durationSec, {punch.x, punch.y, punch.z, 0});
+    records_[tween.slot_].vibrations = VibrationCount(vibrato, durationSec);
+    records_[tween.slot_].elasticity = elasticity;
+    return tween;
+}
+
+Tween TweenManager::MakeShake(SceneObject& object, Property property, float durationSec, float strength,
+                              int vibrato, float randomnessDeg, bool fadeOut) {
+    Tween tween = MakeOn(object, property, Shape::Shake, durationSec, {strength, 0, 0, 0});
+    Record& record = records_[tween.slot_];
+    record.vibrations = VibrationCount(vibrato, durationSec);
+    record.randomnessDeg = randomnessDeg;
+    record.fadeOut = fadeOut;
+    return tween;
+}
+
+Tween TweenManager::ShakePosition(SceneObject& object, float durationSec, float strength, int vibrato,
+                                  float randomnessDeg, bool fadeOut) {
+    return MakeShake(object, Property::LocalPosition, durationSec, strength, vibrato, randomnessDeg, fadeOut);
+}
+
+Tween TweenManager::ShakeRotation(SceneObject& object, float durationSec, float strengthDeg, int vibrato,
+                                  float randomnessDeg, bool fadeOut) {
+    return MakeShake(object, Property::Rotation, durationSec, strengthDeg, vibrato, randomnessDeg, fadeOut);
+}
+
+Tween TweenManager::MakeColor(Component& target, Property property, float durationSec, Value end) {
+    auto* colorTarget = dynamic_cast<IColorTarget*>(&target);
+    if (colorTarget == nullptr) {
+        throw std::invalid_argument("A colour tween needs an image, a text or a transparency group on '" +
+                                    target.Object().Name() + "'");
+    }
+    Tween tween = MakeOn(target.Object(), property, Shape::To, durationSec, end);
+    records_[tween.slot_].colorTarget = colorTarget;
+    return tween;
+}
+
+Tween TweenManager::ColorTo(Component& target, Color endValue, float durationSec) {
+    return MakeColor(target, Property::Color, durationSec, {endValue.r, endValue.g, endValue.b, endValue.a});
+}
+
+Tween TweenManager::Fade(Component& target, float endAlpha, float durationSec) {
+    return MakeColor(target, Property::Alpha, durationSec, {endAlpha, 0, 0, 0});
+}
+
+TweenManager::Value TweenManager::Read(const Record& record) {
+    SceneObject& object = *record.written;
+    switch (record.property) {
+        case Property::Position: {
+            const Vec3 v = object.Position();
+            return {v.x, v.y, v.z, 0};
+        }
+        case Property::LocalPosition: {
+            const Vec3 v = object.LocalPosition();
+            return {v.x, v.y, v.z, 0};
+        }
+        case Property::Scale: {
+            const Vec3 v = object.LocalScale();
+            return {v.x, v.y, v.z, 0};
+        }
+        case Property::Rotation:
+            return {object.LocalRotation(), 0, 0, 0};
+        case Property::Color: {
+            const Color c = record.colorTarget->TweenColor();
+            return {c.r, c.g, c.b, c.a};
+        }
+        case Property::Alpha:
+            return {record.colorTarget->TweenColor().a, 0, 0, 0};
+        case Property::Float:
+            break;
+    }
+    return {};
+}
+
+void TweenManager::Write(const Record& record, const Value& v) {
+    SceneObject& object = *record.written;
+    switch (record.property) {
+        case Property::Position:
+            object.SetPosition({v[0], v[1], v[2]});
+            break;
+        case Property::LocalPosition:
+            object.SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case Property::Scale:
+            object.SetLocalScale({v[0], v[1], v[2]});
+            break;
+        case Property::Rotation:
+            object.SetLocalRotation(v[0]);
+            break;
+        case Property::Color:
+            record.colorTarget->SetTweenColor({v[0], v[1], v[2], v[3]});
+            break;
+        case Property::Alpha:
+            record.colorTarget->SetTweenColor(record.colorTarget->TweenColor().WithAlpha(v[0]));
+            break;
+        case Property::Float:
+            break;
+    }
 }
 
 int TweenManager::KillTweensOf(const SceneObject& object, bool complete) {
@@ -170,6 +312,9 @@ bool TweenManager::ReadStart(Record& record) {
         case Property::Float:
             ok = Guarded("Getter", [&] { record.start[0] = record.getter(); });
             break;
+        default:
+            record.start = Read(record);
+            break;
     }
     return Survived(record, generation, ok);
 }
@@ -202,6 +347,9 @@ bool TweenManager::Apply(Record& record, float position) {
     switch (record.property) {
         case Property::Float:
             ok = Guarded("Setter", [&] { record.setter(value[0]); });
+            break;
+        default:
+            ok = Guarded("Setter", [&] { Write(record, value); });
             break;
     }
     return Survived(record, generation, ok);

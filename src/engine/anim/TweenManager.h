@@ -16,6 +16,7 @@
 
 namespace hb::engine {
 
+class Component;
 class SceneObject;
 
 /// Runs every tween of the game. The frame loop calls Update once a frame; tweens are made by the
@@ -40,6 +41,32 @@ public:
     Tween Float(std::function<float()> getter, std::function<void(float)> setter, float endValue,
                 float durationSec);
 
+    // --- on objects: each tween is tied to its object ---
+    /// The world position (canvas position for a UI object).
+    Tween Move(SceneObject& object, Vec3 endValue, float durationSec);
+    /// The local position (anchored position for a UI object).
+    Tween LocalMove(SceneObject& object, Vec3 endValue, float durationSec);
+    Tween Scale(SceneObject& object, Vec3 endValue, float durationSec);
+    /// The local rotation, degrees.
+    Tween Rotate(SceneObject& object, float endDeg, float durationSec);
+    /// Swings the scale out by `punch` and back, `vibrato` swings a second; `elasticity` 0..1 is
+    /// how far it swings back past the start. Ends at the start value.
+    Tween PunchScale(SceneObject& object, Vec3 punch, float durationSec, int vibrato = 10,
+                     float elasticity = 1);
+    Tween PunchPosition(SceneObject& object, Vec3 punch, float durationSec, int vibrato = 10,
+                        float elasticity = 1);
+    /// Shakes the local position in its plane by up to `strength`; ends at the start value.
+    Tween ShakePosition(SceneObject& object, float durationSec, float strength = 1, int vibrato = 10,
+                        float randomnessDeg = 90, bool fadeOut = true);
+    /// Shakes the local rotation by up to `strengthDeg`; ends at the start value.
+    Tween ShakeRotation(SceneObject& object, float durationSec, float strengthDeg = 90, int vibrato = 10,
+                        float randomnessDeg = 90, bool fadeOut = true);
+    /// The colour of an image, text or transparency group (a component that is an IColorTarget);
+    /// throws std::invalid_argument for any other component.
+    Tween ColorTo(Component& target, Color endValue, float durationSec);
+    /// Only the alpha of such a component.
+    Tween Fade(Component& target, float endAlpha, float durationSec);
+
     /// Stops every tween on `object` (or tied to it); returns how many. See Tween::Kill.
     int KillTweensOf(const SceneObject& object, bool complete = false);
     /// Stops every tween.
@@ -53,7 +80,7 @@ private:
     friend class Tween;
 
     using Value = std::array<float, 4>;
-    enum class Property : std::uint8_t { Float };
+    enum class Property : std::uint8_t { Float, Position, LocalPosition, Scale, Rotation, Color, Alpha };
     enum class Shape : std::uint8_t { To, Punch, Shake };
 
     struct Record {
@@ -65,6 +92,8 @@ private:
         Shape shape = Shape::To;
         TweenTimeline timeline;
         const SceneObject* object = nullptr;  // kill-by-object key; null for a free float tween
+        SceneObject* written = nullptr;       // the object an object tween writes
+        IColorTarget* colorTarget = nullptr;  // colour and fade tweens
         std::weak_ptr<const void> alive;      // the object's alive token
         std::function<float()> getter;
         std::function<void(float)> setter;
@@ -79,6 +108,14 @@ private:
     };
 
     Tween Make(Property property, Shape shape, float durationSec);
+    /// A tween on `object`, tied to it.
+    Tween MakeOn(SceneObject& object, Property property, Shape shape, float durationSec, Value end);
+    Tween MakeShake(SceneObject& object, Property property, float durationSec, float strength, int vibrato,
+                    float randomnessDeg, bool fadeOut);
+    Tween MakeColor(Component& target, Property property, float durationSec, Value end);
+    /// Reads or writes an object or colour property.
+    static Value Read(const Record& record);
+    static void Write(const Record& record, const Value& value);
     /// The record of a live tween; null for an empty or stale handle.
     static Record* Find(const Tween& tween);
     void Step(Record& record, float dtSec);
@@ -96,10 +133,10 @@ private:
     /// Frees the records of ended tweens, once no update or kill is running.
     void Compact();
 
-    std::deque<Record> records_;        // a deque keeps records in place while new ones are added
-    std::vector<std::uint32_t> live_;   // slots in order of creation
+    std::deque<Record> records_;       // a deque keeps records in place while new ones are added
+    std::vector<std::uint32_t> live_;  // slots in order of creation
     std::vector<std::uint32_t> free_;
-    int busy_ = 0;                      // nesting of Update and Kill calls
+    int busy_ = 0;  // nesting of Update and Kill calls
     std::minstd_rand random_;
 };
 

@@ -111,6 +111,26 @@ struct InputState {
     bool cancelPressedThisFrame = false;
     std::string typedText;  // UTF-8 typed this frame, for input fields
     bool backspacePressedThisFrame = false;
+
+    /// Clears what lasts one frame (presses, releases, scroll, typed text) and drops the
+    /// released touches; what is held stays.
+    void ClearFrameEvents() {
+        for (int button = 0; button < 3; ++button) {
+            mousePressedThisFrame[button] = false;
+            mouseReleasedThisFrame[button] = false;
+        }
+        scrollDelta = {};
+        std::erase_if(touches, [](const TouchState& touch) { return touch.releasedThisFrame; });
+        for (TouchState& touch : touches) {
+            touch.pressedThisFrame = false;
+        }
+        horizontalPressedThisFrame = false;
+        verticalPressedThisFrame = false;
+        submitPressedThisFrame = false;
+        cancelPressedThisFrame = false;
+        typedText.clear();
+        backspacePressedThisFrame = false;
+    }
 };
 
 /// Window and app events of one frame.

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace hb::engine {
@@ -40,8 +41,11 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        std::exception_ptr error;  // what escaped the body; the runner logs it
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -69,13 +73,17 @@ private:
 
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const noexcept { handle.promise().wait = {RoutineWait::Kind::NextFrame}; }
+    void await_suspend(Routine::Handle handle) const noexcept {
+        handle.promise().wait = {RoutineWait::Kind::NextFrame, 0, {}};
+    }
     void await_resume() const noexcept {}
 };
 
 struct WaitEndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const noexcept { handle.promise().wait = {RoutineWait::Kind::EndOfFrame}; }
+    void await_suspend(Routine::Handle handle) const noexcept {
+        handle.promise().wait = {RoutineWait::Kind::EndOfFrame, 0, {}};
+    }
     void await_resume() const noexcept {}
 };
 
@@ -83,7 +91,7 @@ struct WaitSeconds {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept {
-        handle.promise().wait = {RoutineWait::Kind::Seconds, seconds};
+        handle.promise().wait = {RoutineWait::Kind::Seconds, seconds, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -92,7 +100,7 @@ struct WaitSecondsRealtime {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept {
-        handle.promise().wait = {RoutineWait::Kind::RealtimeSeconds, seconds};
+        handle.promise().wait = {RoutineWait::Kind::RealtimeSeconds, seconds, {}};
     }
     void await_resume() const noexcept {}
 };

@@ -40,19 +40,23 @@ private:
         std::uint64_t id = 0;
         std::int64_t waitFrame = 0;  // the frame in which the wait began
         double resumeTime = 0;       // Seconds / RealtimeSeconds
+        bool waitedAtEnd = false;    // the wait began in an end-of-frame phase
         bool stopped = false;
     };
 
-    /// Resumes the entry at `index` and records its next wait; false when it ended.
+    /// Resumes the entry at `index` and records its next wait, or marks it stopped when it ended.
     void Resume(std::size_t index);
+    void LogFailure(const Entry& entry, const char* what) const;
     void RecordWait(Entry& entry);
-    bool IsDue(const Entry& entry) const;
+    /// Whether the entry resumes in this routine phase; a failing condition stops it.
+    bool IsDue(Entry& entry) const;
     void FreeFinished();
 
     const FrameTime& time_;
     std::vector<Entry> entries_;
     std::uint64_t lastId_ = 0;
     int depth_ = 0;  // > 0 while a routine runs; frees wait until it is back to 0
+    bool inEndOfFrame_ = false;
 };
 
 }  // namespace hb::engine

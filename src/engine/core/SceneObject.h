@@ -186,6 +186,7 @@ public:
     RoutineHandle Invoke(float delaySec, std::function<void()> action);
 
 private:
+    friend class Component;
     friend class Scene;
     friend class RectTransform;
 
@@ -208,6 +209,12 @@ private:
     }
     /// Recomputes activeInHierarchy_ down the subtree and sends the callbacks.
     void RefreshActivity();
+    /// Awake (once), then OnEnable when the component is enabled and has not had it.
+    void ActivateComponent(Component& component);
+    /// OnDisable when OnEnable ran.
+    void DeactivateComponent(Component& component);
+    /// Destroy() on this object and below, without the scene's bookkeeping.
+    void MarkDestroyed();
     std::unique_ptr<SceneObject> DetachFromParent();
 
     Scene* scene_;
@@ -228,14 +235,17 @@ private:
     bool destroyed_ = false;
     bool template_ = false;
     bool keptAcrossLoads_ = false;
+    bool attached_ = false;  // a root held by the scene (not one being built by Instantiate)
 };
 
 /// A handle that notices destruction: Get() is nullptr once the object is destroyed.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(SceneObject& object) : object_(&object), alive_(object.AliveToken()) {}  // NOLINT: implicit on purpose
-    ObjectRef(SceneObject* object) : object_(object), alive_(object ? object->AliveToken() : std::weak_ptr<const void>()) {}  // NOLINT
+    ObjectRef(SceneObject& object)
+        : object_(&object), alive_(object.AliveToken()) {}  // NOLINT: implicit on purpose
+    ObjectRef(SceneObject* object)
+        : object_(object), alive_(object ? object->AliveToken() : std::weak_ptr<const void>()) {}  // NOLINT
 
     SceneObject* Get() const { return alive_.expired() ? nullptr : object_; }
     SceneObject* operator->() const { return Get(); }
@@ -255,8 +265,9 @@ class ComponentRef {
 public:
     ComponentRef() = default;
     ComponentRef(T& component) : component_(&component), alive_(component.Object().AliveToken()) {}  // NOLINT
-    ComponentRef(T* component)  // NOLINT
-        : component_(component), alive_(component ? component->Object().AliveToken() : std::weak_ptr<const void>()) {}
+    ComponentRef(T* component)                                                                       // NOLINT
+        : component_(component),
+          alive_(component ? component->Object().AliveToken() : std::weak_ptr<const void>()) {}
 
     T* Get() const { return alive_.expired() ? nullptr : component_; }
     T* operator->() const { return Get(); }

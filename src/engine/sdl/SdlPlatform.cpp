@@ -76,23 +76,7 @@ void SdlPlatform::Poll(InputState& input, PlatformEvents& events) {
     input.verticalAxis = Axis(down_, up_);
 }
 
-void SdlPlatform::StartFrame(InputState& input) {
-    for (int button = 0; button < 3; ++button) {
-        input.mousePressedThisFrame[button] = false;
-        input.mouseReleasedThisFrame[button] = false;
-    }
-    input.scrollDelta = {};
-    std::erase_if(input.touches, [](const TouchState& touch) { return touch.releasedThisFrame; });
-    for (TouchState& touch : input.touches) {
-        touch.pressedThisFrame = false;
-    }
-    input.horizontalPressedThisFrame = false;
-    input.verticalPressedThisFrame = false;
-    input.submitPressedThisFrame = false;
-    input.cancelPressedThisFrame = false;
-    input.typedText.clear();
-    input.backspacePressedThisFrame = false;
-}
+void SdlPlatform::StartFrame(InputState& input) { input.ClearFrameEvents(); }
 
 void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEvents& events) {
     switch (event.type) {

@@ -1,0 +1,75 @@
+// One headless frame over the 500-object scene (bench/FrameBenchScene.h): layout, drawing into
+// the draw list, one pointer moving over the grid (ray-cast and enter/exit), 500 update
+// callbacks and 100 tweens. Counts heap allocations per frame through a replaced operator new;
+// a steady frame should make none.
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "FrameBenchScene.h"
+#include "engine/headless/HeadlessEngine.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// The replaced operators pair malloc with free; g++ cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+/// The pointer's place in frame `frame`: a sweep over the grid that repeats every 600 frames.
+hb::engine::Vec2 PointerAt(long long frame) {
+    const long long step = frame % 600;
+    return {static_cast<float>((step * 9) % 540), static_cast<float>((step * 37) % 960)};
+}
+
+void BM_HeadlessFrame500(benchmark::State& state) {
+    hb::engine::HeadlessEngine headless;
+    bench::FrameBenchScene scene(headless.engine);
+    // Warm-up over two sweeps: buffers, pointer data and hit lists reach their steady size.
+    long long frame = 0;
+    for (; frame < 1200; ++frame) {
+        headless.platform.MoveMouse(PointerAt(frame));
+        headless.Step(1.0 / 60);
+    }
+    const long long first = frame;
+    const long long before = allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        headless.platform.MoveMouse(PointerAt(frame));
+        headless.Step(1.0 / 60);
+        ++frame;
+    }
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto frames = static_cast<double>(frame - first);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
+    state.counters["budget_share_pct"] = elapsedMs / frames / kFrameBudgetMs * 100;
+}
+BENCHMARK(BM_HeadlessFrame500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/DrawContext.h"
+#include "engine/core/SafeCall.h"
+
+namespace hb::engine {
+
+Engine::Engine(EngineBackends backends) : backends_(backends) {
+    startSeconds_ = backends_.platform.TimeSeconds();
+    lastSeconds_ = startSeconds_;
+    const Vec2 window = backends_.renderer.WindowSize();
+    canvas_.SetWindowSize(window);
+    camera_.SetWindowSize(window);
+    if (backends_.audio != nullptr) {
+        masterVolume_ = backends_.audio->MasterVolume();
+    }
+}
+
+Engine::~Engine() = default;
+
+bool Engine::RunFrame() {
+    ++time_.frameCount;
+    HandleEvents();
+    AdvanceClock();
+    const Vec2 window = backends_.renderer.WindowSize();
+    canvas_.SetWindowSize(window);
+    camera_.SetWindowSize(window);
+
+    scene_.RunStarts();
+    RunFixedSteps();
+    if (eventProcessor_) {
+        SafeCall("Event processing", "Engine", eventProcessor_);
+    }
+    scene_.RunUpdate(time_.deltaTime);
+    routines_.RunFrame();
+    tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+    scene_.RunLateUpdate();
+
+    DrawFrame();
+    routines_.RunEndOfFrame();
+    RunAfterFrameWork();
+    scene_.CollectGarbage();
+    backends_.platform.WaitForNextFrame(1.0 / targetFrameRate_);
+    return !quitRequested_;
+}
+
+void Engine::Run(std::int64_t maxFrames) {
+    for (std::int64_t frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
+        if (!RunFrame()) {
+            return;
+        }
+    }
+}
+
+void Engine::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.f, 1.f);
+    if (backends_.audio != nullptr) {
+        backends_.audio->SetMasterVolume(masterVolume_);
+    }
+}
+
+Rect Engine::SafeAreaOnCanvas() const {
+    const Rect window = SafeArea();
+    const Vec2 topLeft = canvas_.WindowToCanvas({window.x, window.y});
+    const Vec2 bottomRight = canvas_.WindowToCanvas({window.x + window.width, window.y + window.height});
+    return {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+}
+
+void Engine::HandleEvents() {
+    events_ = {};
+    backends_.platform.Poll(input_, events_);
+    if (events_.quit) {
+        quitRequested_ = true;
+    }
+    if (events_.focusChanged && events_.hasFocus != hasFocus_) {
+        hasFocus_ = events_.hasFocus;
+        scene_.SendFocus(hasFocus_);
+    }
+    if (events_.pauseChanged && events_.paused != paused_) {
+        paused_ = events_.paused;
+        scene_.SendPause(paused_);
+    }
+}
+
+void Engine::AdvanceClock() {
+    const double now = backends_.platform.TimeSeconds();
+    time_.unscaledDeltaTime = static_cast<float>(std::max(0.0, now - lastSeconds_));
+    lastSeconds_ = now;
+    time_.unscaledTime = now - startSeconds_;
+    time_.deltaTime = std::min(time_.unscaledDeltaTime, time_.maxDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    // A small allowance keeps 0.02 s frames at one step despite float rounding.
+    while (fixedAccumulator_ + 1e-6 >= time_.fixedDeltaTime) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        scene_.RunFixedUpdate(time_.fixedDeltaTime);
+    }
+}
+
+void Engine::RunAfterFrameWork() {
+    afterFrameRunning_.swap(afterFrame_);  // work added now waits for the next frame
+    for (auto& work : afterFrameRunning_) {
+        SafeCall("After-frame work", "Engine", work);
+    }
+    afterFrameRunning_.clear();
+}
+
+void Engine::DrawFrame() {
+    drawList_.Clear();
+    DrawContext context(drawList_, textures_, backends_.textMeasurer);
+    drawPass_.Draw(scene_, canvas_, camera_, context);
+    backends_.renderer.Render(drawList_, textures_);
+}
+
+}  // namespace hb::engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/events/BaseRaycaster.h"
+
+namespace hb::engine {
+
+class SceneObject;
+
+/// Hits the UI graphics below its object (put it on the canvas root): every enabled Graphic
+/// with RaycastTarget on whose rectangle holds the pointer, unless a CanvasGroup above it does
+/// not block raycasts.
+///
+/// A GraphicRaycaster further down is the input switch of its subtree (a panel that stops
+/// taking input while it stays active): disabled, the outer walk skips that subtree. It adds no
+/// hits of its own, since the outermost raycaster's walk covers it (one walk keeps the drawing
+/// order across the whole canvas).
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(*this); }
+
+private:
+    void Walk(const SceneObject& object, bool blocking, Vec2 windowPx, int& depth,
+              std::vector<RaycastResult>& results) const;
+};
+
+}  // namespace hb::engine

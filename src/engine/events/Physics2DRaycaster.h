@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/events/BaseRaycaster.h"
+
+namespace hb::engine {
+
+class SceneObject;
+
+/// Hits the BoxCollider2D components below its object (put it on the root of the world
+/// objects), seen through the engine's main camera.
+class Physics2DRaycaster : public BaseRaycaster {
+public:
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Physics2DRaycaster>(*this); }
+
+private:
+    void Walk(const SceneObject& object, Vec2 world, Vec2 windowPx, int& depth,
+              std::vector<RaycastResult>& results) const;
+};
+
+}  // namespace hb::engine

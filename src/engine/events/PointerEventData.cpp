@@ -1,0 +1,33 @@
+#include "engine/events/PointerEventData.h"
+
+namespace hb::engine {
+
+void PointerEventData::SetPointerPress(SceneObject* object) {
+    if (pointerPress_.Address() == object && pointerPress_.Get() == object) {
+        return;
+    }
+    lastPress_ = pointerPress_;
+    pointerPress_ = ObjectRef(object);
+}
+
+void PointerEventData::Clear() {
+    Reset();
+    pointerId = 0;
+    button = InputButton::Left;
+    position = delta = pressPosition = scrollDelta = Vec2{};
+    clickCount = 0;
+    clickTime = 0;
+    eligibleForClick = false;
+    useDragThreshold = true;
+    dragging = false;
+    pointerCurrentRaycast = pointerPressRaycast = RaycastResult{};
+    pointerEnter.Reset();
+    rawPointerPress.Reset();
+    pointerDrag.Reset();
+    pointerClick.Reset();
+    hovered.clear();
+    pointerPress_.Reset();
+    lastPress_.Reset();
+}
+
+}  // namespace hb::engine

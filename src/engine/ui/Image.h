@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/FillGeometry.h"
+#include "engine/ui/Graphic.h"
+
+namespace hb::engine {
+
+/// A picture filling its rectangle: a solid colour, or a named sprite from the texture
+/// registry tinted by the colour. A Filled image shows only FillAmount of itself, swept
+/// horizontally, vertically or around its centre.
+class Image : public Graphic {
+public:
+    enum class Type : std::uint8_t { Simple, Filled };
+
+    /// The texture's name in the registry; empty for a solid colour. A name not (yet)
+    /// registered draws nothing and is looked up again next frame.
+    const std::string& Sprite() const { return sprite_; }
+    void SetSprite(std::string name);
+
+    Type GetType() const { return type_; }
+    void SetType(Type type) { type_ = type; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    FillOrigin GetFillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
+    /// 0..1; values outside are clamped.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+
+protected:
+    void Draw(DrawContext& context) override;
+
+private:
+    std::string sprite_;
+    int spriteId_ = 0;  // resolved on first draw
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    FillOrigin fillOrigin_ = FillOrigin::Top;
+    float fillAmount_ = 1;
+    bool fillClockwise_ = true;
+    std::vector<Vec2> fan_;  // scratch for Draw
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichTextParser.h"
+
+namespace hb::engine {
+
+/// A label: lines of text laid out in its rectangle, centred vertically and aligned
+/// horizontally. With rich text on, colour and size tags apply (RichTextParser). Lines do
+/// not wrap. The text is parsed again only when it, its colour or its size changes.
+class Text : public Graphic {
+public:
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string_view text);
+    /// Canvas units (or world units on a world object).
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    TextAlign Alignment() const { return alignment_; }
+    void SetAlignment(TextAlign alignment) { alignment_ = alignment; }
+    bool RichText() const { return richText_; }
+    void SetRichText(bool on);
+    void SetColor(Color color) override;
+
+    /// The runs the text is drawn as (parsed on demand).
+    const std::vector<TextRun>& Runs() const;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+
+protected:
+    void Draw(DrawContext& context) override;
+
+private:
+    std::string text_;
+    float fontSize_ = 40;
+    TextAlign alignment_ = TextAlign::Center;
+    bool richText_ = true;
+    mutable bool dirty_ = true;
+    mutable std::vector<TextRun> runs_;
+    std::vector<float> lineWidths_;  // scratch for Draw, local units
+    std::vector<float> lineHeights_;
+};
+
+}  // namespace hb::engine
