@@ -17,6 +17,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/TempSpeedupModule.h"
+#include "services/tutorial/InterfaceMarkersHolder.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -135,6 +136,7 @@ void HeadlessGame::Play(double seconds) {
             speedup.FixedUpdate();
         }
         Scheduler::DoUpdate();
+        InterfaceMarkersHolder::Instance().Update();
         if (frame % framesPerTurn == 0) {
             player.Act();
         }

@@ -21,8 +21,9 @@ constexpr std::array kRecordTypes{
     CategoryData::TypeName,     ShopCategoryItem::TypeName,   Reward::TypeName,
 };
 
-constexpr unsigned kParseFlags =
-    rapidjson::kParseCommentsFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag;
+// Iterative: a stored text nested deep enough to exhaust the stack is an error, not a crash.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag |
+                                 rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag;
 
 }  // namespace
 

@@ -29,7 +29,7 @@ struct EngineBackends {
 ///  1. polls input and window events (focus and pause go to every component);
 ///  2. advances the clock: deltaTime is the real time since the last frame, at most
 ///     maxDeltaTime, times the time scale;
-///  3. FixedUpdate in steps of 0.02 s of scaled time; Start of newly enabled components;
+///  3. Start of newly enabled components, then FixedUpdate in steps of 0.02 s of scaled time;
 ///  4. the event processor (the event system), then Update, routines, tweens, LateUpdate;
 ///  5. draws the scene into the draw list and renders it;
 ///  6. end-of-frame routines, then the after-frame work; then frees destroyed objects;

@@ -59,7 +59,6 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Component;
 
     /// The list that holds `object`: its parent's children, the roots or the templates.
     std::vector<std::unique_ptr<SceneObject>>& Owner(const SceneObject& object);

@@ -65,21 +65,44 @@ int SdlAudio::Find(const std::string& name) const {
     return 0;
 }
 
-void SdlAudio::Play(int soundId, float volume, float pitch) {
+int SdlAudio::Play(int soundId, float volume, float pitch) {
     if (soundId < 1 || soundId > static_cast<int>(sounds_.size())) {
         throw std::out_of_range("[Audio] no sound with id " + std::to_string(soundId));
     }
     if (!IsOpen()) {
-        return;
+        return 0;
     }
     Variant* variant = VariantFor(sounds_[soundId - 1], pitch);
     if (variant == nullptr) {
-        return;
+        return 0;
     }
     const int channel = Mix_PlayChannel(-1, variant->chunk, 0);
-    if (channel >= 0) {  // every channel busy: this one is dropped
-        Mix_Volume(channel, MixerVolume(volume));
+    if (channel < 0 || channel >= kChannels) {  // every channel busy: this one is dropped
+        return 0;
     }
+    Mix_Volume(channel, MixerVolume(volume));
+    channelVoices_[static_cast<std::size_t>(channel)] = ++lastVoice_;
+    return lastVoice_;
+}
+
+void SdlAudio::Stop(int voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+    if (voice <= 0 || !IsOpen()) {
+        return -1;
+    }
+    const auto found = std::find(channelVoices_.begin(), channelVoices_.end(), voice);
+    return found == channelVoices_.end() ? -1 : static_cast<int>(found - channelVoices_.begin());
 }
 
 void SdlAudio::SetMasterVolume(float volume) {

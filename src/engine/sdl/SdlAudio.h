@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@ public:
 
     int LoadSound(std::string name, const std::vector<float>& samples) override;
     /// Throws std::out_of_range for an id LoadSound did not give.
-    void Play(int soundId, float volume, float pitch) override;
+    int Play(int soundId, float volume, float pitch) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return masterVolume_; }
 
@@ -50,11 +53,15 @@ private:
 
     Variant* VariantFor(Sound& sound, float pitch);
     static void Free(Variant& variant);
+    /// The mixer channel that last started `voice`, or -1.
+    int ChannelOf(int voice) const;
 
     std::optional<SdlSoundConverter> converter_;  // empty while silent
     std::vector<Sound> sounds_;  // id = index + 1
     float masterVolume_ = 1;
     unsigned long plays_ = 0;
+    std::array<int, kChannels> channelVoices_{};  // the voice each channel started last
+    int lastVoice_ = 0;
 };
 
 }  // namespace hb::engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
 #include "platform/MemoryPreferencesStore.h"
@@ -47,24 +50,25 @@ TEST_F(StateStorageTest, SavedStateLoadsBackMigratedAndCompleted) {
 }
 
 TEST_F(StateStorageTest, UnreadableSaveIsKeptAndANewStateStarts) {
-    const char* cases[] = {
+    const std::string cases[] = {
         R"({"Generators":{"p1":{"IsActive":tru}}})",
         R"({"Generators":{"p1":{"GeneratorLevels":"many"}}})",
         R"({"Settings":{"$type":"Core.Data.PlayerState, Core"}})",
+        std::string(200'000, '['),  // deeper than the stack could follow
     };
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
         store.Set(DataReader::STATE_KEY, text);
         LogCapture log;
         const LoadResult loaded = storage.Load(balance);
-        EXPECT_TRUE(loaded.recoveredFromError) << text;
+        EXPECT_TRUE(loaded.recoveredFromError) << text.substr(0, 60);
         EXPECT_EQ(store.Get(loaded.backupKey), text);
         EXPECT_EQ(loaded.backupKey.rfind("PlayerStateData.unreadable.1766400000000", 0), 0u) << loaded.backupKey;
         EXPECT_FALSE(loaded.state->Generators.at("p1").IsActive);
         EXPECT_TRUE(log.Contains("could not be read (PlayerStateData"));
         EXPECT_NE(loaded.message.find(loaded.backupKey), std::string::npos);
     }
-    // Three backups at the same stamp get keys of their own.
-    EXPECT_EQ(store.Entries().size(), 4u);
+    // Backups at the same stamp get keys of their own.
+    EXPECT_EQ(store.Entries().size(), std::size(cases) + 1);
 }
 
 TEST(DataReaderStore, SavesAndLoadsThroughTheStore) {

@@ -84,6 +84,33 @@ TEST(SdlAudio, ManyPitchesOfOnePlayingSoundStayBounded) {
     EXPECT_EQ(Mix_Playing(-1), static_cast<int>(SdlAudio::kPitchesPerSound));
 }
 
+TEST(SdlAudio, VoicesStopOneByOneAndAreNeverReused) {
+    test::UseHeadlessSdl();
+    SdlAudio audio;
+    ASSERT_TRUE(audio.IsOpen());
+    const int pop = audio.LoadSound("pop", Tone(44100));
+    const int first = audio.Play(pop, 1, 1);
+    const int second = audio.Play(pop, 1, 1);
+    ASSERT_GT(first, 0);
+    ASSERT_NE(first, second);
+    EXPECT_TRUE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(second));
+
+    audio.Stop(first);
+    EXPECT_FALSE(audio.IsPlaying(first));
+    EXPECT_TRUE(audio.IsPlaying(second));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // The freed channel plays a new voice: the old one no longer reaches it.
+    const int third = audio.Play(pop, 1, 1);
+    EXPECT_NE(third, first);
+    audio.Stop(first);
+    audio.Stop(0);
+    EXPECT_TRUE(audio.IsPlaying(third));
+    EXPECT_FALSE(audio.IsPlaying(0));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
 TEST(SdlAudio, UnknownSoundIsAContractBreak) {
     test::UseHeadlessSdl();
     SdlAudio audio;
@@ -101,7 +128,9 @@ TEST(SdlAudio, WithoutADeviceTheGameRunsOnSilently) {
     EXPECT_FALSE(audio.IsOpen());
     EXPECT_TRUE(log.Contains("[Audio]"));
     const int pop = audio.LoadSound("pop", Tone(100));
-    audio.Play(pop, 1, 1);
+    const int voice = audio.Play(pop, 1, 1);
+    EXPECT_EQ(voice, 0);
+    EXPECT_FALSE(audio.IsPlaying(voice));
     audio.SetMasterVolume(0);
     EXPECT_EQ(audio.MasterVolume(), 0);
     test::UseHeadlessSdl();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,7 +50,9 @@ protected:
         font_ = std::make_unique<SdlFont>(FontLocator::Find(""));
         renderer_ = std::make_unique<SdlRenderer>(platform_->Window(), *font_, SdlRenderer::Settings{false, 4});
         list_.clearColor = kClear;
-        path_ = (std::filesystem::path(testing::TempDir()) / "sdl_renderer_test.png").string();
+        path_ = (std::filesystem::path(testing::TempDir()) /
+                 ("sdl_renderer_test-" + std::to_string(::getpid()) + ".png"))
+                    .string();
     }
     void TearDown() override {
         if (frame_ != nullptr) {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/DrawContext.h"
+#include "engine/headless/HeadlessTextMeasurer.h"
+
+namespace hb::engine {
+namespace {
+
+class DrawContextTest : public testing::Test {
+protected:
+    DrawContextTest() {
+        // A 100x100 canvas-like space, y up, drawn at 2 pixels a unit into a 200x200 window.
+        context.BeginObject(Affine2{2, 0, 0, -2, 0, 200}, 0.5f);
+    }
+    DrawList list;
+    TextureRegistry textures;
+    HeadlessTextMeasurer measurer;
+    DrawContext context{list, textures, measurer};
+};
+
+TEST_F(DrawContextTest, QuadsMapTheTextureTopLeftToTheRectangleTopLeft) {
+    context.AddQuad({10, 20, 30, 40}, {1, 0, 0, 1}, 3, {0.5f, 0, 0.5f, 0.25f});
+    ASSERT_EQ(list.commands.size(), 1U);
+    ASSERT_EQ(list.vertices.size(), 4U);
+    const DrawVertex& topLeft = list.vertices[0];
+    EXPECT_EQ(topLeft.position, (Vec2{20, 80}));  // local (10, 60): the top edge, y down in the window
+    EXPECT_EQ(topLeft.uv, (Vec2{0.5f, 0}));
+    const DrawVertex& bottomRight = list.vertices[2];
+    EXPECT_EQ(bottomRight.position, (Vec2{80, 160}));
+    EXPECT_EQ(bottomRight.uv, (Vec2{1, 0.25f}));
+    EXPECT_FLOAT_EQ(topLeft.color.a, 0.5f);  // the group alpha
+    EXPECT_EQ(list.commands[0].textureId, 3);
+}
+
+TEST_F(DrawContextTest, BatchesBreakOnTextureClipAndText) {
+    const struct {
+        const char* step;
+        std::size_t commands;
+    } steps[] = {{"quad", 1},    {"same texture", 1}, {"other texture", 2},
+                 {"clipped", 3}, {"text", 4},         {"quad", 5}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        const std::string_view name = step.step;
+        if (name == "other texture") {
+            context.AddQuad({0, 0, 1, 1}, {}, 1);
+        } else if (name == "clipped") {
+            context.SetClip({0, 0, 50, 50});
+            context.AddQuad({0, 0, 1, 1}, {}, 1);
+            context.ClearClip();
+        } else if (name == "text") {
+            context.AddText("Hi", {0, 0, 50, 10}, {}, 8, TextAlign::Left);
+        } else {
+            context.AddQuad({0, 0, 1, 1}, {});
+        }
+        EXPECT_EQ(list.commands.size(), step.commands);
+    }
+    EXPECT_EQ(list.commands[0].indexCount, 12U);
+    EXPECT_EQ(list.indices[6], 4U);  // the second quad's indices count from the command's first vertex
+    const DrawCommand& text = list.commands[3];
+    EXPECT_EQ(text.kind, DrawCommand::Kind::Text);
+    EXPECT_FLOAT_EQ(text.fontSize, 16);  // 8 units at 2 pixels a unit
+    EXPECT_EQ(text.rect, (Rect{0, 180, 100, 20}));
+    EXPECT_EQ(list.text.substr(text.textOffset, text.textLength), "Hi");
+}
+
+}  // namespace
+}  // namespace hb::engine
