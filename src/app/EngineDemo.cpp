@@ -1,9 +1,12 @@
 #include "app/EngineDemo.h"
 
 #include <exception>
+#include <memory>
 #include <ostream>
 
+#include "effects/audio/GameAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlHaptics.h"
@@ -11,6 +14,10 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "scene/EngineDemoScene.h"
+#include "scene/SchedulerTicker.h"
+#include "settings/SettingsData.h"
+#include "utils/Scheduler.h"
+#include "utils/TimeUtils.h"
 
 namespace hb {
 
@@ -27,9 +34,16 @@ int EngineDemo::Run() {
         SdlFont font(FontLocator::Find(""));
         SdlRenderer renderer(platform.Window(), font, {});
         SdlTextMeasurer textMeasurer(font);
+        SdlAudio audio;
         SdlHaptics haptics;
-        Engine engine({platform, renderer, textMeasurer, nullptr, &haptics});
-        EngineDemoScene scene(engine);
+        Engine engine({platform, renderer, textMeasurer, &audio, &haptics});
+        // The sound players return to their pool through the scheduler, ticked in the frame.
+        TimeUtils clock;
+        Scheduler::Init(clock);
+        Scheduler::Start();
+        engine.GetScene().CreateObject("SchedulerTicker").AddComponent<SchedulerTicker>();
+        GameAudio gameAudio(engine, std::make_shared<SettingsData>());
+        EngineDemoScene scene(engine, &gameAudio.Sounds());
         if (!options_.Frames) {
             engine.Run();
             return 0;

@@ -24,7 +24,7 @@ RectTransform& Place(SceneObject& object, Vec2 centre, Vec2 size) {
 
 }  // namespace
 
-EngineDemoScene::EngineDemoScene(Engine& engine) : engine_(engine) {
+EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_(engine), sounds_(sounds) {
     IconLoader::SetFolders(engine.Textures(), IconLoader::ProceduralIcons(96), {});
     const int heartIcon = IconLoader::LoadIcon("heart");  // paints the folder into the registry
     Scene& scene = engine.GetScene();
@@ -124,7 +124,12 @@ SceneObject& EngineDemoScene::MakeButton(SceneObject& canvas, const char* label,
     Place(object, centre, kButtonSize);
     object.AddComponent<Image>().SetColor(Color::FromRgba(rgba));
     Button& button = object.AddComponent<Button>();
-    subscriptions_.push_back(button.OnClick().Subscribe(std::move(onClick)));
+    subscriptions_.push_back(button.OnClick().Subscribe([this, onClick = std::move(onClick)] {
+        if (sounds_ != nullptr) {
+            sounds_->Play(SoundTypes::SoundType::UpgradePop, 1.f, false);
+        }
+        onClick();
+    }));
     Text& text = MakeText(object, "Label", {kButtonSize.x / 2, kButtonSize.y / 2}, {200, 80}, 44);
     text.SetText(label);
     text.SetRaycastTarget(false);

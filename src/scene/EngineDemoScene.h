@@ -9,16 +9,17 @@
 #include "engine/events/PointerInputModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "settings/SoundManager.h"
 
 namespace hb {
 
 /// A small scene that shows the engine at work: a title, a radial fill swept by a tween, a
 /// pulsing heart with a particle burst, a click counter and three buttons ("Burst" emits
 /// particles, "Pulse" toggles the heart's pulse, "Reset" clears the counter). Lives as long as
-/// the engine it is built into.
+/// the engine it is built into. With `sounds`, every button press plays a short pop.
 class EngineDemoScene {
 public:
-    explicit EngineDemoScene(engine::Engine& engine);
+    explicit EngineDemoScene(engine::Engine& engine, SoundManager* sounds = nullptr);
     ~EngineDemoScene();
     EngineDemoScene(const EngineDemoScene&) = delete;
     EngineDemoScene& operator=(const EngineDemoScene&) = delete;
@@ -44,6 +45,7 @@ private:
     void Count();
 
     engine::Engine& engine_;
+    SoundManager* sounds_;
     engine::EventSystem eventSystem_;
     engine::PointerInputModule inputModule_{eventSystem_};
     engine::ComponentRef<engine::ParticleSystem> burst_;

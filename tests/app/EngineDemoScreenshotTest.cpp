@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/TempDir.h"
+
 namespace {
 
 struct Rgb {
@@ -24,9 +26,8 @@ struct Probe {
 Rgb FromRgba(unsigned rgba) { return {int(rgba >> 24), int((rgba >> 16) & 0xFF), int((rgba >> 8) & 0xFF)}; }
 
 TEST(EngineDemo, ScreenshotShowsTheScene) {
-    const std::filesystem::path png =
-        std::filesystem::temp_directory_path() / "heartbloom_engine_demo_test.png";
-    std::filesystem::remove(png);
+    const hb::testing::TempDir directory;
+    const std::filesystem::path png = directory.Path() / "demo.png";
     const std::string command =
         std::string("SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '") +
         HEARTBLOOM_BINARY + "' --engine-demo --frames 30 --screenshot '" + png.string() + "' 2>/dev/null";
@@ -56,7 +57,6 @@ TEST(EngineDemo, ScreenshotShowsTheScene) {
         EXPECT_NEAR(pixel[2], probe.expected.b, 2);
     }
     SDL_FreeSurface(image);
-    std::filesystem::remove(png);
 }
 
 }  // namespace

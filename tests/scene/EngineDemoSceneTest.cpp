@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "effects/audio/GameAudio.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "scene/EngineDemoScene.h"
+#include "support/ManualScheduler.h"
 
 namespace hb {
 namespace {
@@ -9,16 +13,18 @@ namespace {
 using engine::HeadlessEngine;
 using engine::Vec2;
 
-class EngineDemoSceneTest : public testing::Test {
+/// Presses in one frame and releases in the next, at a canvas point.
+void ClickAt(HeadlessEngine& headless, Vec2 canvas) {
+    const Vec2 window = headless.engine.Canvas().CanvasToWindow(canvas);
+    headless.platform.PressMouse(window);
+    headless.Step(1.0 / 60);
+    headless.platform.ReleaseMouse(window);
+    headless.Step(1.0 / 60);
+}
+
+class EngineDemoSceneTest : public ::testing::Test {
 protected:
-    /// Presses in one frame and releases in the next, at a canvas point.
-    void Click(Vec2 canvas) {
-        const Vec2 window = headless.engine.Canvas().CanvasToWindow(canvas);
-        headless.platform.PressMouse(window);
-        headless.Step(1.0 / 60);
-        headless.platform.ReleaseMouse(window);
-        headless.Step(1.0 / 60);
-    }
+    void Click(Vec2 canvas) { ClickAt(headless, canvas); }
 
     HeadlessEngine headless;
     EngineDemoScene scene{headless.engine};
@@ -42,6 +48,17 @@ TEST_F(EngineDemoSceneTest, BurstParticlesFadeAway) {
     const std::size_t withBurst = headless.renderer.LastFrame().vertices.size();
     headless.Run(90, 1.0 / 60);  // 1.5 s: past the particles' 1.2 s life
     EXPECT_LT(headless.renderer.LastFrame().vertices.size(), withBurst);
+}
+
+TEST(EngineDemoSceneSound, EveryButtonPressPlaysOneSound) {
+    testing::ManualScheduler scheduler;
+    HeadlessEngine headless;
+    GameAudio audio(headless.engine, std::make_shared<SettingsData>());
+    EngineDemoScene scene(headless.engine, &audio.Sounds());
+    headless.Step(1.0 / 60);
+    ClickAt(headless, EngineDemoScene::kBurstButtonCentre);
+    EXPECT_EQ(scene.Clicks(), 1);
+    EXPECT_EQ(headless.audio.PlayedSounds().size(), 1u);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ float Fraction(int value, int step, int span) {
 }  // namespace
 
 double Calculator::GetPrestigeAmount(double softAmount) {
+    if (!(softAmount > 0)) {
+        return 0;  // nothing earned; a negative or NaN total would make the power NaN
+    }
     return std::floor(std::pow(softAmount / kPrestigeDivisor, kPrestigeExponent) * kPrestigeScale);
 }
 

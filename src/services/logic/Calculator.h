@@ -5,7 +5,8 @@ namespace hb {
 /// The economy's formulas: stateless, shared by the logic and the screens that predict values.
 class Calculator {
 public:
-    /// Prestige currency paid by a reset after `softAmount` soft currency was earned; whole.
+    /// Prestige currency paid by a reset after `softAmount` soft currency was earned; whole,
+    /// 0 when nothing (or a negative amount) was earned.
     static double GetPrestigeAmount(double softAmount);
     /// The price of the single level `toLevel` (not a sum).
     static double GetUpdatePrice(double baseCost, double rate, unsigned toLevel);

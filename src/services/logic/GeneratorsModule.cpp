@@ -76,16 +76,21 @@ void GeneratorsModule::Build(const PlaceId& placeId) {
     if (generator.IsUpgradeState().Value() || !generator.CanPurhcase()) {
         return;
     }
+    // A place built meanwhile (a second confirmation) keeps its store and its running cycle.
+    const auto build = [&generator] {
+        if (!generator.IsActive().Value()) {
+            generator.Reset();
+            generator.Build();
+        }
+    };
     if (_buildFunc) {
-        _buildFunc(placeId, [&generator](bool confirmed) {
+        _buildFunc(placeId, [build](bool confirmed) {
             if (confirmed) {
-                generator.Reset();
-                generator.Build();
+                build();
             }
         });
     } else {
-        generator.Reset();
-        generator.Build();
+        build();
     }
     BuiltNew(placeId);
 }

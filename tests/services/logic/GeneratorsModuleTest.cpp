@@ -65,15 +65,21 @@ TEST_F(GeneratorsModuleTest, BuildAsksForConfirmationAndAnnouncesTheStart) {
     EXPECT_EQ(built, std::vector<std::string>{"p1"});  // announced, though declined
     EXPECT_FALSE(Record("p1").IsActive);
     module.Build(PlaceId("p1"));
+    std::function<void(bool)> second;
+    module.BuildFunc([&](const PlaceId&, std::function<void(bool)> callback) { second = std::move(callback); });
+    module.Build(PlaceId("p1"));  // asked again before the first answer
     answer(true);
     EXPECT_TRUE(Record("p1").IsActive);
     EXPECT_EQ(Soft(), 0);
+    module.GetGenerator(PlaceId("p1")).SkipTime(5000);
+    second(true);  // built by now: its batch stays
+    EXPECT_EQ(Stored("p1"), 10);
 
     module.BuildFunc(nullptr);
     wallet.Receive("Soft", 100);
     module.Build(PlaceId("p2"));
     EXPECT_TRUE(Record("p2").IsActive);
-    EXPECT_EQ(built, (std::vector<std::string>{"p1", "p1", "p2"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"p1", "p1", "p1", "p2"}));
 }
 
 TEST_F(GeneratorsModuleTest, UpgradeModeAndSpeedupsReachEveryGenerator) {
