@@ -283,8 +283,8 @@ void Generator::ScheduleCompletion() {
 }
 
 void Generator::CompleteCycle() {
+    CancelCompletion();  // first: a handler of the new store (a collect) may schedule the next cycle
     _stored.Set(_generator->StoredCurrency + GetProduceAmount());
-    CancelCompletion();
     const double length = GetProduceTime();
     if (_generator->IsAutomated && Repeats(length)) {
         _generator->LastCollectTime += length;

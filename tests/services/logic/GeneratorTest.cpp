@@ -58,6 +58,20 @@ TEST_F(GeneratorTest, ManualCycleWaitsForTheCollect) {
     EXPECT_EQ(generator.NextCollectTime().Value(), kStart + 6 * kCycle);
 }
 
+TEST_F(GeneratorTest, CollectingAsTheBatchArrivesStartsTheNextCycle) {
+    Generator& generator = Built("p1");
+    Subscription collectAtOnce = generator.Stored().Changed().Subscribe([&](const double& value) {
+        if (value > 0) {
+            generator.Collect();
+        }
+    });
+    Scheduler::Start();
+    RunTo(kStart + kCycle);
+    RunTo(kStart + 2 * kCycle);
+    EXPECT_EQ(Soft(), 20);
+    EXPECT_EQ(Scheduler::QueuedCount(), 1u);
+}
+
 TEST_F(GeneratorTest, BuildPaysGrantsAndOpensTheAcceleratorOnTheThirdPlace) {
     const struct {
         const char* place;
