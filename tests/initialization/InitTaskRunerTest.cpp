@@ -61,7 +61,9 @@ TEST(InitTaskRuner, RunsEachTaskAfterThePreviousCompletesThenRaisesInitialized) 
         SCOPED_TRACE(c.what);
         Chain chain;
         for (std::size_t i = 0; i < c.completions.size(); ++i) {
-            chain.Add("t" + std::to_string(i), c.completions[i]);
+            std::string name = "t";
+            name += std::to_string(i);  // not "t" + ...: g++ 12 warns falsely on that form
+            chain.Add(name, c.completions[i]);
         }
         chain.runner.StartInit();
         EXPECT_EQ(chain.log, c.want);

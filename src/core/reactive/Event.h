@@ -30,7 +30,7 @@ public:
     /// Adds a handler; the id removes it again.
     HandlerId Add(Handler handler) {
         HandlerId id = ++state_->lastId;
-        state_->entries.push_back({id, std::move(handler)});
+        state_->entries.push_back({id, std::move(handler), true});
         return id;
     }
 
@@ -53,10 +53,9 @@ public:
         ++state->depth;
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
             Entry& entry = state->entries[i];
-            if (!entry.handler) {
-                continue;
+            if (entry.live) {
+                Call(entry.handler, args...);
             }
-            Call(entry.handler, args...);
         }
         --state->depth;
         Compact(*state);
@@ -69,7 +68,9 @@ public:
         const std::size_t count = state->entries.size();
         ++state->depth;
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
-            if (state->entries[i].handler) {
+            Entry& entry = state->entries[i];
+            if (entry.live) {
+                entry.live = false;
                 ++state->dead;
             }
         }
@@ -85,8 +86,8 @@ public:
 
     void Clear() {
         for (Entry& entry : state_->entries) {
-            if (entry.handler) {
-                entry.handler = nullptr;
+            if (entry.live) {
+                entry.live = false;
                 ++state_->dead;
             }
         }
@@ -97,9 +98,12 @@ public:
     std::size_t Count() const { return state_->entries.size() - state_->dead; }
 
 private:
+    // A removed entry keeps its handler until no call runs: the handler may be the one
+    // running, removing itself.
     struct Entry {
         HandlerId id;
         Handler handler;
+        bool live;
     };
     struct State {
         std::deque<Entry> entries;  // a deque keeps a running handler in place while others are added
@@ -121,8 +125,8 @@ private:
 
     static void RemoveFrom(State& state, HandlerId id) {
         for (Entry& entry : state.entries) {
-            if (entry.id == id && entry.handler) {
-                entry.handler = nullptr;
+            if (entry.id == id && entry.live) {
+                entry.live = false;
                 ++state.dead;
                 break;
             }
@@ -134,7 +138,7 @@ private:
         if (state.depth > 0 || state.dead == 0) {
             return;
         }
-        std::erase_if(state.entries, [](const Entry& entry) { return !entry.handler; });
+        std::erase_if(state.entries, [](const Entry& entry) { return !entry.live; });
         state.dead = 0;
     }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/reactive/Observable.h"
@@ -25,6 +26,19 @@ TEST(Event, CallsInSubscriptionOrderAndRemovesSafelyDuringACall) {
     calls.clear();
     event.Invoke(2);
     EXPECT_EQ(calls, (std::vector<int>{2, 200}));
+}
+
+TEST(Event, HandlerRemovingItselfKeepsItsCapturesUntilItReturns) {
+    Event<> event;
+    Event<>::HandlerId self = 0;
+    std::string seen;
+    self = event.Add([&event, &self, &seen, text = std::string(64, 'x')] {
+        event.Remove(self);
+        seen = text;  // read after the removal: the capture must still be alive
+    });
+    event.Invoke();
+    EXPECT_EQ(seen, std::string(64, 'x'));
+    EXPECT_TRUE(event.Empty());
 }
 
 TEST(Event, ThrowingHandlerEndsOnlyItself) {
