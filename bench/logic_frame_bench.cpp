@@ -70,6 +70,7 @@ public:
 class NoRewards : public IRewardsModule {
 public:
     void RecieveRewrad(const std::string&) override {}
+    void CheckGrantable(const std::string&) const override {}
     Unsubcriber SubscribeReceivedReward(std::function<void()>) override {
         return Unsubcriber([] {});
     }

@@ -162,6 +162,14 @@ void BoostsModule::RemoveBoost(const BoostId& boost) {
     BoostRemoved.Invoke(boost);
 }
 
+bool BoostsModule::HasBoost(const BoostId& boostId) const {
+    return _balance.Boosts.find(boostId.Value()) != _balance.Boosts.end();
+}
+
+bool BoostsModule::HasSpeedup(const SpeedupId& speedupId) const {
+    return _balance.Speedups.find(speedupId.Value()) != _balance.Speedups.end();
+}
+
 void BoostsModule::ApplySpeedup(const SpeedupId& speedupId) {
     const auto speedup = _balance.Speedups.find(speedupId.Value());
     if (speedup == _balance.Speedups.end()) {

@@ -47,6 +47,8 @@ public:
     std::vector<std::pair<BoostId, double>> GetEndTimes() const override;
     std::optional<double> GetEndTime(const BoostId& boostId) const override;
     std::vector<std::pair<std::string, double>> GetBoostsNotifiationData() const override;
+    bool HasBoost(const BoostId& boostId) const override;
+    bool HasSpeedup(const SpeedupId& speedupId) const override;
     bool GenieActive() const override { return _genieActive; }
 
 private:

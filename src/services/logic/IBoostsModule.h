@@ -47,6 +47,9 @@ public:
     /// (localized end message, milliseconds left) of the running boosts that notify their end.
     virtual std::vector<std::pair<std::string, double>> GetBoostsNotifiationData() const = 0;
     virtual bool GenieActive() const = 0;
+    /// Whether the balance has the boost or speed-up: a reward is checked before it is paid for.
+    virtual bool HasBoost(const BoostId& boostId) const = 0;
+    virtual bool HasSpeedup(const SpeedupId& speedupId) const = 0;
 };
 
 }  // namespace hb

@@ -14,6 +14,9 @@ public:
 
     /// Grants the reward filed under `rewardId`.
     virtual void RecieveRewrad(const std::string& rewardId) = 0;
+    /// Throws std::out_of_range when the reward could not be granted in full (a missing reward,
+    /// boost or speed-up, or a currency that is not granted), so that nothing is paid for it.
+    virtual void CheckGrantable(const std::string& rewardId) const = 0;
     /// Calls `action` after every granted reward until the result is disposed.
     virtual Unsubcriber SubscribeReceivedReward(std::function<void()> action) = 0;
 };

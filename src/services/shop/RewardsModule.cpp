@@ -17,9 +17,9 @@ RewardsModule::RewardsModule(const ShopData& shopData, ICurrencyModule& currency
                              IBoostsModule& boostModule)
     : _shopData(shopData), _currencyModule(currencyModule), _boostModule(boostModule) {}
 
-const Reward& RewardsModule::GetGrantable(const ShopData& shopData, const std::string& rewardId) {
-    const auto found = shopData.Rewards.find(rewardId);
-    if (found == shopData.Rewards.end()) {
+const Reward& RewardsModule::GetGrantable(const std::string& rewardId) const {
+    const auto found = _shopData.Rewards.find(rewardId);
+    if (found == _shopData.Rewards.end()) {
         throw std::out_of_range("Unknown reward \"" + rewardId + "\"");
     }
     const Reward& reward = found->second;
@@ -27,11 +27,18 @@ const Reward& RewardsModule::GetGrantable(const ShopData& shopData, const std::s
         throw std::out_of_range("Reward \"" + rewardId + "\" pays currency \"" + reward.Currency->Type +
                                 "\"; only Soft and Hard can be granted");
     }
+    if (!reward.BoostId.empty() && !_boostModule.HasBoost(BoostId(reward.BoostId))) {
+        throw std::out_of_range("Reward \"" + rewardId + "\" grants the unknown boost \"" + reward.BoostId + "\"");
+    }
+    if (!reward.SpeedupId.empty() && !_boostModule.HasSpeedup(SpeedupId(reward.SpeedupId))) {
+        throw std::out_of_range("Reward \"" + rewardId + "\" grants the unknown speed-up \"" +
+                                reward.SpeedupId + "\"");
+    }
     return reward;
 }
 
 void RewardsModule::RecieveRewrad(const std::string& rewardId) {
-    const Reward& reward = GetGrantable(_shopData, rewardId);
+    const Reward& reward = GetGrantable(rewardId);
     if (reward.Currency) {
         RecieveCurrency(*reward.Currency);
     }

@@ -19,9 +19,10 @@ public:
     RewardsModule(const ShopData& shopData, ICurrencyModule& currencyModule, IBoostsModule& boostModule);
 
     /// The reward filed under `rewardId`, once it is known to be grantable. Throws
-    /// std::out_of_range for an id missing from the data or a currency other than "Soft" and
-    /// "Hard", so that nothing of it is applied (and nothing is paid for it).
-    static const Reward& GetGrantable(const ShopData& shopData, const std::string& rewardId);
+    /// std::out_of_range for a reward, boost or speed-up id missing from the data or a currency
+    /// other than "Soft" and "Hard", so that nothing of it is applied (and nothing is paid for it).
+    const Reward& GetGrantable(const std::string& rewardId) const;
+    void CheckGrantable(const std::string& rewardId) const override { GetGrantable(rewardId); }
 
     /// Applies every part of the reward, then raises the received-reward event once.
     void RecieveRewrad(const std::string& rewardId) override;

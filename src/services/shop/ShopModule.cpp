@@ -7,7 +7,6 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/log/Logger.h"
-#include "services/shop/RewardsModule.h"
 
 namespace hb {
 namespace {
@@ -44,7 +43,7 @@ void ShopModule::Purchase(const ShopCategoryItem& item, std::function<void()> on
     if (!CanPurchase(ShopItemId(item.Id))) {
         throw std::runtime_error("Shop item can not be purchased!");
     }
-    RewardsModule::GetGrantable(_shopData, item.Reward);  // a data error must not take the price
+    _rewardsModule.CheckGrantable(item.Reward);  // a data error must not take the price
     if (!item.Price) {
         return;
     }

@@ -54,6 +54,8 @@ public:
     std::optional<double> GetEndTime(const BoostId&) const override { return std::nullopt; }
     std::vector<std::pair<std::string, double>> GetBoostsNotifiationData() const override { return {}; }
     bool GenieActive() const override { return false; }
+    bool HasBoost(const BoostId&) const override { return true; }
+    bool HasSpeedup(const SpeedupId&) const override { return true; }
 
 private:
     std::map<std::string, std::pair<std::string, double>> _timed;  // boost -> (place, factor)

@@ -14,6 +14,7 @@ public:
     std::vector<std::string> received;
 
     void RecieveRewrad(const std::string& rewardId) override { received.push_back(rewardId); }
+    void CheckGrantable(const std::string&) const override {}
     Unsubcriber SubscribeReceivedReward(std::function<void()>) override {
         return Unsubcriber([] {});
     }

@@ -50,12 +50,17 @@ TEST_F(RewardsModuleTest, BadRewardAppliesNothing) {
     Reward& flowers = AddReward("flowers", "Prestige", 5);
     flowers.BoostId = "x2";
     flowers.DisableAds = true;
+    AddReward("lostBoost", "Hard", 5).BoostId = "gone";
+    AddReward("lostSpeedup", "Hard", 5).SpeedupId = "gone";
+    boosts.unknownIds = {"gone"};
     const struct {
         const char* id;
         const char* message;
     } cases[] = {
         {"flowers", "Reward \"flowers\" pays currency \"Prestige\"; only Soft and Hard can be granted"},
         {"missing", "Unknown reward \"missing\""},
+        {"lostBoost", "Reward \"lostBoost\" grants the unknown boost \"gone\""},
+        {"lostSpeedup", "Reward \"lostSpeedup\" grants the unknown speed-up \"gone\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

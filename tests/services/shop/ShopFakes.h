@@ -56,12 +56,14 @@ private:
     CurrencyObservables _currencies;
 };
 
-/// Records applied boosts and speed-ups; `genieActive` is what `GenieActive` answers.
+/// Records applied boosts and speed-ups; `genieActive` is what `GenieActive` answers, and every
+/// boost or speed-up id is known but those in `unknownIds`.
 class RecordingBoosts : public IBoostsModule {
 public:
     explicit RecordingBoosts(CallLog& log) : _log(log) {}
 
     bool genieActive = false;
+    std::set<std::string> unknownIds;
 
     double PrestigeMul() const override { return 0; }
     void ApplyBoost(const BoostId& boostId, bool writeTime) override {
@@ -76,6 +78,10 @@ public:
     std::optional<double> GetEndTime(const BoostId&) const override { return std::nullopt; }
     std::vector<std::pair<std::string, double>> GetBoostsNotifiationData() const override { return {}; }
     bool GenieActive() const override { return genieActive; }
+    bool HasBoost(const BoostId& boostId) const override { return !unknownIds.contains(boostId.Value()); }
+    bool HasSpeedup(const SpeedupId& speedupId) const override {
+        return !unknownIds.contains(speedupId.Value());
+    }
 
 private:
     CallLog& _log;
