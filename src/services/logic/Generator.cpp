@@ -233,6 +233,11 @@ void Generator::Automate() {
     if (_generator->IsAutomated) {
         return;
     }
+    // A built manual place holding its batch has been paid for the cycle from LastCollectTime:
+    // the automated chain starts after it, so that cycle is not paid again.
+    if (_isActive.Value() && !_produceCycle.Pending() && _generator->StoredCurrency > 0) {
+        _generator->LastCollectTime += GetProduceTime();
+    }
     _isAutmated.Set(true);
     _generator->IsAutomated = true;
     StartProduceCycle();

@@ -275,6 +275,20 @@ TEST_F(GeneratorTest, SimulateTillManualPaysTheFinishedCycleOnce) {
     EXPECT_EQ(Record("p1").LastCollectTime, kStart);
 }
 
+TEST_F(GeneratorTest, AutomatingAPlaceHoldingItsBatchPaysThatCycleOnce) {
+    Generator& generator = Built("p1");
+    Scheduler::Start();
+    RunTo(kStart + 2.5 * kCycle);
+    ASSERT_EQ(generator.Stored().Value(), 10);
+    // The chain runs as if automated since the paid cycle: the one that ended at 2 cycles is
+    // added at once, the paid one is not added again.
+    generator.Automate();
+    EXPECT_EQ(generator.Stored().Value(), 20);
+    RunTo(kStart + 3.5 * kCycle);
+    EXPECT_EQ(generator.Stored().Value(), 30);
+    EXPECT_EQ(Scheduler::QueuedCount(), 1u);
+}
+
 TEST_F(GeneratorTest, UnbuiltPlaceGainsNothingEvenWhenAutomatedInAdvance) {
     Generator& generator = Make("p1");
     generator.Automate();
