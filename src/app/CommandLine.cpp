@@ -159,9 +159,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 std::string CommandLine::Usage() {
     std::string text = "Usage: heartbloom [options]\n\nOptions:\n";
     for (const Flag& flag : Flags()) {
-        std::string left = "  " + std::string(flag.name);
+        std::string left = "  ";
+        left += flag.name;
         if (!flag.valueName.empty()) {
-            left += " " + std::string(flag.valueName);
+            left += ' ';
+            left += flag.valueName;
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 18), ' ');
         text += left + std::string(flag.help) + "\n";

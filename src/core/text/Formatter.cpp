@@ -55,14 +55,15 @@ struct DecimalDigits {
 DecimalDigits ToDigits(double value) {
     // "d.dddddddddddddde+XX"
     char text[32];
-    std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1);
+    const char* const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
     DecimalDigits number;
     number.digits[0] = text[0];
     std::copy(text + 2, text + 1 + kSignificantDigits, number.digits + 1);
     const char* exponent = text + 2 + kSignificantDigits;
     const bool negativeExponent = exponent[0] == '-';
     int power = 0;
-    for (const char* c = exponent + 1; *c >= '0' && *c <= '9'; ++c) {
+    for (const char* c = exponent + 1; c < end; ++c) {  // to_chars writes no terminator
         power = power * 10 + (*c - '0');
     }
     number.pointPos = (negativeExponent ? -power : power) + 1;
@@ -213,7 +214,10 @@ std::string Formatter::FormatSpeed(double speed, int minSize) {
 }
 
 std::string Formatter::FormatPercents(double value, int minSize) {
-    return "+" + FormatPrice(value * 100, minSize) + "%";
+    std::string text = "+";
+    text += FormatPrice(value * 100, minSize);
+    text += '%';
+    return text;
 }
 
 std::string Formatter::FormatLevel(int level) { return std::to_string(static_cast<std::int64_t>(level) + 1); }
