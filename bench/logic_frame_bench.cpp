@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "NoRewards.h"
 #include "core/data/BalanceData.h"
 #include "core/data/PlayerState.h"
 #include "core/log/Logger.h"
@@ -65,15 +66,6 @@ class FrameClock : public IGameClock {
 public:
     float Time() const override { return seconds; }
     float seconds = 0;
-};
-
-class NoRewards : public IRewardsModule {
-public:
-    void RecieveRewrad(const std::string&) override {}
-    void CheckGrantable(const std::string&) const override {}
-    Unsubcriber SubscribeReceivedReward(std::function<void()>) override {
-        return Unsubcriber([] {});
-    }
 };
 
 BalanceData FrameBalance() {

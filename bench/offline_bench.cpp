@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "NoRewards.h"
 #include "core/data/BalanceData.h"
 #include "core/data/PlayerState.h"
 #include "core/data/ShopData.h"
@@ -39,15 +40,6 @@ constexpr double kBoostSeconds = 3600;
 class StillGameClock : public IGameClock {
 public:
     float Time() const override { return 0; }
-};
-
-class NoRewards : public IRewardsModule {
-public:
-    void RecieveRewrad(const std::string&) override {}
-    void CheckGrantable(const std::string&) const override {}
-    Unsubcriber SubscribeReceivedReward(std::function<void()>) override {
-        return Unsubcriber([] {});
-    }
 };
 
 std::string Place(int index) { return "place" + std::to_string(index + 1); }
