@@ -41,10 +41,7 @@ public:
         SceneObject& canvas = scene.CreateUiObject("Canvas");
         canvas.Layout().Stretch();
         eventSystem_.AddRaycaster(canvas.AddComponent<GraphicRaycaster>());
-        engine.SetEventProcessor([this] {
-            eventSystem_.SetFocused(engine_.HasFocus());
-            eventSystem_.Update(engine_.Input(), engine_.Time().unscaledTime);
-        });
+        engine.SetEventProcessor([this] { eventSystem_.Update(engine_); });
         const Vec2 cell{1080.f / kColumns, 1920.f / (kObjects / kColumns)};
         for (int i = 0; i < kObjects; ++i) {
             SceneObject& card = scene.CreateUiObject("Card" + std::to_string(i), &canvas);

@@ -20,24 +20,32 @@ struct Flag {
 // Beyond any useful run, and small enough that frame counts and clock stamps stay exact.
 constexpr double MaxSeconds = 1e9;
 
-double ParseSeconds(std::string_view flag, const std::string& value) {
-    double seconds = 0;
+// The whole of `value` as a number; none when it is not one or is out of T's range.
+template <class T>
+std::optional<T> ParseNumber(const std::string& value) {
+    T number{};
     const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, seconds);
-    if (value.empty() || ec != std::errc() || ptr != end || !(seconds >= 0 && seconds <= MaxSeconds)) {
+    const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+double ParseSeconds(std::string_view flag, const std::string& value) {
+    const std::optional<double> seconds = ParseNumber<double>(value);
+    if (!seconds || !(*seconds >= 0 && *seconds <= MaxSeconds)) {
         throw CommandLineError(std::string(flag) + " needs a number of seconds from 0 to 1e9, not \"" + value + "\"");
     }
-    return seconds;
+    return *seconds;
 }
 
 int ParseFrames(const std::string& value) {
-    int frames = 0;
-    const char* end = value.data() + value.size();
-    const auto [ptr, ec] = std::from_chars(value.data(), end, frames);
-    if (value.empty() || ec != std::errc() || ptr != end || frames < 1) {
+    const std::optional<int> frames = ParseNumber<int>(value);
+    if (!frames || *frames < 1) {
         throw CommandLineError("--frames needs a whole number of frames (1 or more), not \"" + value + "\"");
     }
-    return frames;
+    return *frames;
 }
 
 bool IsLanguageCode(const std::string& value) {
@@ -135,10 +143,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             value = arg.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
-        } else {
-            throw CommandLineError(name + " needs a value: " + name + " " + std::string(flag->valueName));
         }
-        // "--data-dir --headless" forgot the value rather than naming a folder "--headless".
+        // No value, or "--data-dir --headless": the value was forgotten, not a folder "--headless".
         if (!flag->valueName.empty() && (value.empty() || value.rfind("--", 0) == 0)) {
             throw CommandLineError(name + " needs a value: " + name + " " + std::string(flag->valueName));
         }

@@ -1,5 +1,6 @@
 #include "app/GameSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/Formatter.h"
@@ -37,9 +38,8 @@ GameSummary& GameSummary::Offline(double income, double awayMs) {
     return *this;
 }
 
-GameSummary& GameSummary::BoostsRunning(int timed, int permanent) {
+GameSummary& GameSummary::BoostsRunning(int timed) {
     _timedBoosts = timed;
-    _permanentBoosts = permanent;
     return *this;
 }
 
@@ -63,8 +63,10 @@ std::string GameSummary::Line() const {
             ", prestige " + Amount(Balance(_state, "Prestige")) + "; reborn " +
             std::to_string(_state.RebornCounter);
     if (_timedBoosts) {
-        line += "; boosts running " + std::to_string(*_timedBoosts) + " timed, " +
-                std::to_string(_permanentBoosts) + " permanent";
+        const auto permanent = std::count_if(_state.BoostsAmount.begin(), _state.BoostsAmount.end(),
+                                             [](const auto& entry) { return entry.second > 0; });
+        line += "; boosts running " + std::to_string(*_timedBoosts) + " timed, " + std::to_string(permanent) +
+                " permanent";
     }
     line += "; tutorial " +
             (_state.TutorialComplete ? std::string("complete") : _state.TutorialStep.value_or("first step"));

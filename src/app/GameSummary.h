@@ -24,7 +24,8 @@ public:
     GameSummary& Played(double seconds);
     /// Income gathered while the game was closed and how long that was.
     GameSummary& Offline(double income, double awayMs);
-    GameSummary& BoostsRunning(int timed, int permanent);
+    /// Timed boosts running; the permanent ones are counted from the state.
+    GameSummary& BoostsRunning(int timed);
 
     std::string Line() const;
 
@@ -37,7 +38,6 @@ private:
     std::optional<double> _offlineIncome;
     double _awayMs = 0;
     std::optional<int> _timedBoosts;
-    int _permanentBoosts = 0;
 };
 
 }  // namespace hb

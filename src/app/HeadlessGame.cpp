@@ -15,9 +15,9 @@
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/LocalAdNetwork.h"
+#include "scene/SchedulerTicker.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/TempSpeedupModule.h"
-#include "services/tutorial/InterfaceMarkersHolder.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -66,14 +66,9 @@ int HeadlessGame::Run() {
         return FailureExitCode;
     }
 
-    const PlayerState& state = *logic.State();
-    int permanentBoosts = 0;
-    for (const auto& [boostId, amount] : state.BoostsAmount) {
-        permanentBoosts += amount > 0 ? 1 : 0;
-    }
-    GameSummary summary(logic.Balance(), state);
+    GameSummary summary(logic.Balance(), *logic.State());
     summary.From(start, ServiceHolder::StateBackupKey())
-        .BoostsRunning(static_cast<int>(logic.BoostsModule().GetEndTimes().size()), permanentBoosts);
+        .BoostsRunning(static_cast<int>(logic.BoostsModule().GetEndTimes().size()));
     if (_options.Seconds) {
         summary.Played((_clock->Now() - clockStart) / 1000.0);
     }
@@ -135,8 +130,7 @@ void HeadlessGame::Play(double seconds) {
         for (fixedTimeSec += 1.0 / fps; fixedTimeSec >= FixedStepSec; fixedTimeSec -= FixedStepSec) {
             speedup.FixedUpdate();
         }
-        Scheduler::DoUpdate();
-        InterfaceMarkersHolder::Instance().Update();
+        SchedulerTicker::Tick();
         if (frame % framesPerTurn == 0) {
             player.Act();
         }

@@ -16,9 +16,7 @@ void Pool::Awake() {
 
 void Pool::Init(const SceneObject& sample, int count) {
     for (int i = 0; i < count; ++i) {
-        SceneObject& copy = Object().GetScene().Instantiate(sample, &Object());
-        copy.SetName(sample.Name());
-        Push(copy);
+        Push(Object().GetScene().Instantiate(sample, &Object()));  // a copy keeps the sample's name
     }
 }
 
@@ -41,9 +39,7 @@ SceneObject& Pool::Get(const SceneObject& sample, SceneObject* parent) {
             }
         }
     }
-    SceneObject& copy = Object().GetScene().Instantiate(sample, parent);
-    copy.SetName(sample.Name());
-    return copy;
+    return Object().GetScene().Instantiate(sample, parent);
 }
 
 int Pool::IdleCount(const std::string& name) const {

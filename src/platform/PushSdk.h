@@ -22,7 +22,7 @@ public:
     PushSdk(std::filesystem::path dataDirectory, Clock nowMs);
 
     void SetIdsAvailableCallback(IdsAvailable callback) override { _idsAvailable = std::move(callback); }
-    /// Throws std::invalid_argument when the app id is not a GUID.
+    /// Throws std::invalid_argument when the app id is empty.
     void StartInit(const std::string& appId) override;
     void RegisterForPushNotifications() override { _registered = true; }
     void ClearShownNotifications() override;

@@ -31,10 +31,7 @@ EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_
     SceneObject& canvas = scene.CreateUiObject("Canvas");
     canvas.Layout().Stretch();
     eventSystem_.AddRaycaster(canvas.AddComponent<GraphicRaycaster>());
-    engine.SetEventProcessor([this] {
-        eventSystem_.SetFocused(engine_.HasFocus());
-        eventSystem_.Update(engine_.Input(), engine_.Time().unscaledTime);
-    });
+    engine.SetEventProcessor([this] { eventSystem_.Update(engine_); });
 
     Text& title = MakeText(canvas, "Title", {540, 1760}, {1000, 120}, 72);
     title.SetRichText(true);

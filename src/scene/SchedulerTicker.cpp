@@ -5,9 +5,11 @@
 
 namespace hb {
 
-void SchedulerTicker::Update(float /*dtSec*/) {
+void SchedulerTicker::Tick() {
     Scheduler::DoUpdate();
     InterfaceMarkersHolder::Instance().Update();
 }
+
+void SchedulerTicker::Update(float /*dtSec*/) { Tick(); }
 
 }  // namespace hb

@@ -8,6 +8,9 @@ namespace hb {
 /// the marker registry's waiting callbacks. One per scene.
 class SchedulerTicker : public engine::Component {
 public:
+    /// The per-frame work itself, for frame loops without an engine.
+    static void Tick();
+
     void Update(float dtSec) override;
 };
 

@@ -121,7 +121,6 @@ TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
 
 TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
     const std::filesystem::path assets = scratch.Path() / "assets";
-    std::filesystem::copy(HEARTBLOOM_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     const struct {
         const char* what;
         const char* file;

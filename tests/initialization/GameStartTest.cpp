@@ -10,6 +10,7 @@
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/TextResources.h"
 #include "services/logic/LogicService.h"
+#include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "services/tutorial/InputReceiver.h"
 #include "support/TempDir.h"
@@ -18,11 +19,6 @@
 
 namespace hb {
 namespace {
-
-class StillClock : public IGameClock {
-public:
-    float Time() const override { return 0; }
-};
 
 // The game's own chain over the shipped assets, with the platform pieces a composition root sets.
 class GameStartTest : public ::testing::Test {
@@ -49,7 +45,7 @@ protected:
     testing::TempDir dir;
     std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(1'700'000'000'000);
     std::shared_ptr<MemoryPreferencesStore> store = std::make_shared<MemoryPreferencesStore>();
-    StillClock gameClock;
+    StillGameClock gameClock;
 };
 
 TEST_F(GameStartTest, TheChainBuildsEveryServiceThenPauseSaves) {

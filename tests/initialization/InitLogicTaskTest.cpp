@@ -7,6 +7,7 @@
 #include "initialization/ServiceHolder.h"
 #include "services/logic/FakeAdsService.h"
 #include "services/logic/LogicService.h"
+#include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "statistic/AllStats.h"
 #include "utils/Scheduler.h"
@@ -14,11 +15,6 @@
 
 namespace hb {
 namespace {
-
-class StoppedGameClock : public IGameClock {
-public:
-    float Time() const override { return 0; }
-};
 
 class InitLogicTaskTest : public testing::Test {
 protected:
@@ -42,7 +38,7 @@ protected:
 
     std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(5'000);
     std::shared_ptr<FakeAdsService> ads = std::make_shared<FakeAdsService>();
-    StoppedGameClock gameClock;
+    StillGameClock gameClock;
 };
 
 TEST_F(InitLogicTaskTest, PublishesTheLogicBoundToTheLoadedState) {

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/Vibrator.h"
-#include "utils/Scheduler.h"
-#include "utils/TimeUtils.h"
+#include "support/ManualScheduler.h"
 
 namespace hb {
 namespace {
@@ -23,20 +22,11 @@ public:
     std::vector<HapticTypes> pulses;
 };
 
-class VibratorTest : public testing::Test {
+class VibratorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Scheduler::Reset();
-        Scheduler::Init(clock);
-        Scheduler::Start();
-    }
-    void TearDown() override { Scheduler::Reset(); }
-    void NextFrame() {
-        clock.Advance(16);
-        Scheduler::DoUpdate();
-    }
+    void NextFrame() { scheduler.AdvanceMs(16); }
 
-    ManualTimeUtils clock{5'000};
+    testing::ManualScheduler scheduler{5'000};
     FakeHaptics haptics;
     std::shared_ptr<SettingsData> settingsData = std::make_shared<SettingsData>();
     Vibrator vibrator{settingsData, haptics};

@@ -12,13 +12,10 @@ struct CurrencyData {
 
     /// Shared: a prestige copy keeps the same balances map, so holders of the old state see
     /// the new balances.
-    std::shared_ptr<OrderedMap<double>> Currencies = NewCurrencyMap();
-    OrderedMap<double> TotalEarned = *NewCurrencyMap();
+    std::shared_ptr<OrderedMap<double>> Currencies = std::make_shared<OrderedMap<double>>(ZeroBalances());
+    OrderedMap<double> TotalEarned = ZeroBalances();
 
-    static std::shared_ptr<OrderedMap<double>> NewCurrencyMap() {
-        return std::make_shared<OrderedMap<double>>(
-            OrderedMap<double>{{"Soft", 0.0}, {"Hard", 0.0}, {"Prestige", 0.0}});
-    }
+    static OrderedMap<double> ZeroBalances() { return {{"Soft", 0.0}, {"Hard", 0.0}, {"Prestige", 0.0}}; }
 
     template <class V>
     void VisitFields(V& v) {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <any>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>

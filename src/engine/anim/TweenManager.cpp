@@ -27,6 +27,8 @@ bool Guarded(const char* what, Callback&& callback) {
     return false;
 }
 
+std::array<float, 4> ToValue(Vec3 v) { return {v.x, v.y, v.z, 0}; }
+
 }  // namespace
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
@@ -63,38 +65,38 @@ Tween TweenManager::MakeOn(SceneObject& object, Property property, Shape shape, 
 }
 
 Tween TweenManager::Move(SceneObject& object, Vec3 endValue, float durationSec) {
-    return MakeOn(object, Property::Position, Shape::To, durationSec,
-                  {endValue.x, endValue.y, endValue.z, 0});
+    return MakeOn(object, Property::Position, Shape::To, durationSec, ToValue(endValue));
 }
 
 Tween TweenManager::LocalMove(SceneObject& object, Vec3 endValue, float durationSec) {
-    return MakeOn(object, Property::LocalPosition, Shape::To, durationSec,
-                  {endValue.x, endValue.y, endValue.z, 0});
+    return MakeOn(object, Property::LocalPosition, Shape::To, durationSec, ToValue(endValue));
 }
 
 Tween TweenManager::Scale(SceneObject& object, Vec3 endValue, float durationSec) {
-    return MakeOn(object, Property::Scale, Shape::To, durationSec, {endValue.x, endValue.y, endValue.z, 0});
+    return MakeOn(object, Property::Scale, Shape::To, durationSec, ToValue(endValue));
 }
 
 Tween TweenManager::Rotate(SceneObject& object, float endDeg, float durationSec) {
     return MakeOn(object, Property::Rotation, Shape::To, durationSec, {endDeg, 0, 0, 0});
 }
 
+Tween TweenManager::MakePunch(SceneObject& object, Property property, Vec3 punch, float durationSec,
+                              int vibrato, float elasticity) {
+    Tween tween = MakeOn(object, property, Shape::Punch, durationSec, ToValue(punch));
+    Record& record = records_[tween.slot_];
+    record.vibrations = VibrationCount(vibrato, durationSec);
+    record.elasticity = elasticity;
+    return tween;
+}
+
 Tween TweenManager::PunchScale(SceneObject& object, Vec3 punch, float durationSec, int vibrato,
                                float elasticity) {
-    Tween tween = MakeOn(object, Property::Scale, Shape::Punch, durationSec, {punch.x, punch.y, punch.z, 0});
-    records_[tween.slot_].vibrations = VibrationCount(vibrato, durationSec);
-    records_[tween.slot_].elasticity = elasticity;
-    return tween;
+    return MakePunch(object, Property::Scale, punch, durationSec, vibrato, elasticity);
 }
 
 Tween TweenManager::PunchPosition(SceneObject& object, Vec3 punch, float durationSec, int vibrato,
                                   float elasticity) {
-    Tween tween =
-        MakeOn(object, Property::LocalPosition, Shape::Punch, durationSec, {punch.x, punch.y, punch.z, 0});
-    records_[tween.slot_].vibrations = VibrationCount(vibrato, durationSec);
-    records_[tween.slot_].elasticity = elasticity;
-    return tween;
+    return MakePunch(object, Property::LocalPosition, punch, durationSec, vibrato, elasticity);
 }
 
 Tween TweenManager::MakeShake(SceneObject& object, Property property, float durationSec, float strength,
@@ -139,18 +141,12 @@ Tween TweenManager::Fade(Component& target, float endAlpha, float durationSec) {
 TweenManager::Value TweenManager::Read(const Record& record) {
     SceneObject& object = *record.written;
     switch (record.property) {
-        case Property::Position: {
-            const Vec3 v = object.Position();
-            return {v.x, v.y, v.z, 0};
-        }
-        case Property::LocalPosition: {
-            const Vec3 v = object.LocalPosition();
-            return {v.x, v.y, v.z, 0};
-        }
-        case Property::Scale: {
-            const Vec3 v = object.LocalScale();
-            return {v.x, v.y, v.z, 0};
-        }
+        case Property::Position:
+            return ToValue(object.Position());
+        case Property::LocalPosition:
+            return ToValue(object.LocalPosition());
+        case Property::Scale:
+            return ToValue(object.LocalScale());
         case Property::Rotation:
             return {object.LocalRotation(), 0, 0, 0};
         case Property::Color: {

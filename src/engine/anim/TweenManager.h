@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -110,6 +109,8 @@ private:
     Tween Make(Property property, Shape shape, float durationSec);
     /// A tween on `object`, tied to it.
     Tween MakeOn(SceneObject& object, Property property, Shape shape, float durationSec, Value end);
+    Tween MakePunch(SceneObject& object, Property property, Vec3 punch, float durationSec, int vibrato,
+                    float elasticity);
     Tween MakeShake(SceneObject& object, Property property, float durationSec, float strength, int vibrato,
                     float randomnessDeg, bool fadeOut);
     Tween MakeColor(Component& target, Property property, float durationSec, Value end);

@@ -76,18 +76,16 @@ std::array<Vec2, 4> RectTransform::CanvasCorners() const {
 
 Rect RectTransform::CanvasRect() const { return LocalToCanvas().ApplyBounds(LocalRect()); }
 
-Rect RectTransform::WindowRect() const {
-    const Affine2 toWindow = owner_->GetEngine().Canvas().CanvasToWindowTransform() * LocalToCanvas();
-    return toWindow.ApplyBounds(LocalRect());
-}
+Rect RectTransform::WindowRect() const { return LocalToWindow().ApplyBounds(LocalRect()); }
 
 bool RectTransform::ContainsWindowPoint(Vec2 windowPx) const {
     return LocalRect().Contains(WindowToLocal(windowPx));
 }
 
-Vec2 RectTransform::WindowToLocal(Vec2 windowPx) const {
-    const Affine2 toWindow = owner_->GetEngine().Canvas().CanvasToWindowTransform() * LocalToCanvas();
-    return toWindow.Inverse().Apply(windowPx);
+Vec2 RectTransform::WindowToLocal(Vec2 windowPx) const { return LocalToWindow().Inverse().Apply(windowPx); }
+
+Affine2 RectTransform::LocalToWindow() const {
+    return owner_->GetEngine().Canvas().CanvasToWindowTransform() * LocalToCanvas();
 }
 
 }  // namespace hb::engine

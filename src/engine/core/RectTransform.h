@@ -70,6 +70,9 @@ public:
     Vec2 WindowToLocal(Vec2 windowPx) const;
 
 private:
+    /// Local space -> window pixels.
+    Affine2 LocalToWindow() const;
+
     SceneObject* owner_;
 };
 

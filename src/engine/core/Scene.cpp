@@ -126,14 +126,7 @@ std::vector<std::unique_ptr<SceneObject>>& Scene::Owner(const SceneObject& objec
 }
 
 SceneObject* Scene::Find(std::string_view namePath) const {
-    const std::size_t slash = namePath.find('/');
-    const std::string_view head = namePath.substr(0, slash);
-    for (const auto& root : roots_) {
-        if (!root->IsDestroyed() && root->Name() == head) {
-            return slash == std::string_view::npos ? root.get() : root->FindChild(namePath.substr(slash + 1));
-        }
-    }
-    return nullptr;
+    return SceneObject::FindByPath(roots_, namePath);
 }
 
 void Scene::Unload() {

@@ -128,12 +128,17 @@ void SceneObject::SetSiblingIndex(int index) {
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(scene_->Owner(*this).size()) - 1); }
 
 SceneObject* SceneObject::FindChild(std::string_view namePath) const {
+    return FindByPath(children_, namePath);
+}
+
+SceneObject* SceneObject::FindByPath(const std::vector<std::unique_ptr<SceneObject>>& objects,
+                                     std::string_view namePath) {
     const std::size_t slash = namePath.find('/');
     const std::string_view head = namePath.substr(0, slash);
-    for (const auto& child : children_) {
-        if (!child->destroyed_ && child->name_ == head) {
-            return slash == std::string_view::npos ? child.get()
-                                                   : child->FindChild(namePath.substr(slash + 1));
+    for (const auto& object : objects) {
+        if (!object->destroyed_ && object->name_ == head) {
+            return slash == std::string_view::npos ? object.get()
+                                                   : object->FindChild(namePath.substr(slash + 1));
         }
     }
     return nullptr;
@@ -286,22 +291,24 @@ void SceneObject::SetSorting(SortingLayer layer, int order) {
     hasSorting_ = true;
 }
 
+const SceneObject* SceneObject::SortingSource() const {
+    const SceneObject* object = this;
+    while (object != nullptr && !object->hasSorting_) {
+        object = object->parent_;
+    }
+    return object;
+}
+
 SortingLayer SceneObject::EffectiveSortingLayer() const {
-    for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
-        if (object->hasSorting_) {
-            return object->sortingLayer_;
-        }
+    if (const SceneObject* source = SortingSource()) {
+        return source->sortingLayer_;
     }
     return IsUi() ? SortingLayer::UI : SortingLayer::Default;
 }
 
 int SceneObject::EffectiveSortingOrder() const {
-    for (const SceneObject* object = this; object != nullptr; object = object->parent_) {
-        if (object->hasSorting_) {
-            return object->sortingOrder_;
-        }
-    }
-    return 0;
+    const SceneObject* source = SortingSource();
+    return source != nullptr ? source->sortingOrder_ : 0;
 }
 
 // --- routines ---

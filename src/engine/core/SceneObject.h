@@ -188,11 +188,14 @@ public:
 private:
     friend class Component;
     friend class Scene;
-    friend class RectTransform;
 
     SceneObject(Scene& scene, std::string name, bool ui, bool isTemplate);
 
     void Attach(std::unique_ptr<Component> component);
+    /// The object at `namePath` ("Panel/Title"), starting among `objects`; destroyed ones are
+    /// skipped.
+    static SceneObject* FindByPath(const std::vector<std::unique_ptr<SceneObject>>& objects,
+                                   std::string_view namePath);
     template <class T>
     void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (destroyed_ || (!includeInactive && !activeInHierarchy_ && !IsTemplate())) {
@@ -207,6 +210,8 @@ private:
             child->AppendComponentsInChildren(out, includeInactive);
         }
     }
+    /// The nearest of this object and its parents that has its own sorting, or nullptr.
+    const SceneObject* SortingSource() const;
     /// Recomputes activeInHierarchy_ down the subtree and sends the callbacks.
     void RefreshActivity();
     /// Awake (once), then OnEnable when the component is enabled and has not had it.

@@ -270,9 +270,8 @@ void PointerInputModule::ProcessMouseEvent() {
         ProcessDrag(*mouse_[i]);
     }
     if (!Approximately(Vec2::Dot(left.scrollDelta, left.scrollDelta))) {
-        SceneObject* scrollHandler =
-            ExecuteEvents::GetEventHandler<IScrollHandler>(left.pointerCurrentRaycast.object.Get());
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(scrollHandler, left, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(left.pointerCurrentRaycast.object.Get(), left,
+                                                        &IScrollHandler::OnScroll);
     }
 }
 

@@ -63,7 +63,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::Poll(InputState& input, PlatformEvents& events) {
     ++polls_;
-    StartFrame(input);
+    input.ClearFrameEvents();
     input.mousePresent = mousePresent_;
     events = PlatformEvents{};
     events.hasFocus = hasFocus_;
@@ -75,8 +75,6 @@ void SdlPlatform::Poll(InputState& input, PlatformEvents& events) {
     input.horizontalAxis = Axis(left_, right_);
     input.verticalAxis = Axis(down_, up_);
 }
-
-void SdlPlatform::StartFrame(InputState& input) { input.ClearFrameEvents(); }
 
 void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEvents& events) {
     switch (event.type) {

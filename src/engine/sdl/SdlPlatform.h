@@ -47,7 +47,6 @@ private:
         int fingerId = 0;
     };
 
-    static void StartFrame(InputState& input);
     void Handle(const SDL_Event& event, InputState& input, PlatformEvents& events);
     void HandleWindowEvent(const SDL_Event& event, PlatformEvents& events);
     void HandleKey(const SDL_Event& event, InputState& input);

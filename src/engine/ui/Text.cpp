@@ -54,6 +54,7 @@ void Text::Draw(DrawContext& context) {
         return;
     }
     const float pixelsPerUnit = std::max(context.PixelsPerUnit(), 1e-6f);
+    runWidths_.clear();
     lineWidths_.clear();
     lineHeights_.clear();
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -61,8 +62,9 @@ void Text::Draw(DrawContext& context) {
             lineWidths_.push_back(0);
             lineHeights_.push_back(0);
         }
-        lineWidths_.back() +=
-            context.TextMeasurer().Measure(runs[i].text, runs[i].fontSize * pixelsPerUnit).x / pixelsPerUnit;
+        runWidths_.push_back(
+            context.TextMeasurer().Measure(runs[i].text, runs[i].fontSize * pixelsPerUnit).x / pixelsPerUnit);
+        lineWidths_.back() += runWidths_.back();
         lineHeights_.back() = std::max(lineHeights_.back(), runs[i].fontSize);
     }
     float blockHeight = 0;
@@ -88,8 +90,7 @@ void Text::Draw(DrawContext& context) {
         if (run.text.empty()) {
             continue;
         }
-        const float width =
-            context.TextMeasurer().Measure(run.text, run.fontSize * pixelsPerUnit).x / pixelsPerUnit;
+        const float width = runWidths_[i];
         const float height = lineHeights_[line];
         context.AddText(run.text, Rect{x, top - height, width, height}, run.color, run.fontSize,
                         TextAlign::Left);

@@ -41,7 +41,8 @@ private:
     bool richText_ = true;
     mutable bool dirty_ = true;
     mutable std::vector<TextRun> runs_;
-    std::vector<float> lineWidths_;  // scratch for Draw, local units
+    std::vector<float> runWidths_;  // scratch for Draw, local units
+    std::vector<float> lineWidths_;
     std::vector<float> lineHeights_;
 };
 

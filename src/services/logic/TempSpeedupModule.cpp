@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/CurrencyType.h"
 #include "services/ads/IAdsService.h"
 #include "services/logic/Generator.h"
 #include "services/logic/IBoostsModule.h"
@@ -27,9 +28,10 @@ void TempSpeedupModule::Subscribe() {
     _subscriptions.push_back(
         m_boostModule->BoostRemoved.Subscribe([this](const BoostId&) { NeedRecalculate(); }));
     _subscriptions.push_back(m_boostModule->OnReset.Subscribe([this] { NeedRecalculate(); }));
-    _subscriptions.push_back(m_currencyModule->Currencies().at("Prestige").Subscribe([this](const double&) {
-        NeedRecalculate();
-    }));
+    _subscriptions.push_back(
+        m_currencyModule->Currencies().at(CurrencyType::Prestige).Subscribe([this](const double&) {
+            NeedRecalculate();
+        }));
 }
 
 void TempSpeedupModule::Register(Generator& registerMe) {
@@ -75,7 +77,7 @@ void TempSpeedupModule::RegisterClick() {
 
 void TempSpeedupModule::GiveRevenueForClick() {
     if (const std::optional<double>& revenue = _revenueForClick.Value()) {
-        m_currencyModule->Receive("Soft", *revenue);
+        m_currencyModule->Receive(CurrencyType::Soft, *revenue);
     }
 }
 

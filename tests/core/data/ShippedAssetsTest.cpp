@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/data/BalanceData.h"
 #include "core/data/DataReader.h"
 #include "core/data/ShopData.h"
 #include "localization/LocalizationKeys.h"
 #include "platform/LocalizationTables.h"
+#include "platform/TextResources.h"
 
 namespace hb {
 namespace {
@@ -19,19 +18,16 @@ namespace {
 const std::filesystem::path kAssets = HEARTBLOOM_ASSETS_DIR;
 
 template <class T>
-T ReadAsset(const char* name) {
-    std::ifstream file(kAssets / name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return DataReader::GetObject<T>(text.str(), name);
+T ReadAsset(std::string_view name) {
+    return DataReader::GetObject<T>(TextResources(kAssets).Load(name), name);
 }
 
 /// Walks the shipped documents once; each test checks one kind of reference.
 class ShippedAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        balance = new BalanceData(ReadAsset<BalanceData>("Balance.json"));
-        shop = new ShopData(ReadAsset<ShopData>("Shop.json"));
+        balance = new BalanceData(ReadAsset<BalanceData>("Balance"));
+        shop = new ShopData(ReadAsset<ShopData>("Shop"));
     }
     static void TearDownTestSuite() {
         delete balance;

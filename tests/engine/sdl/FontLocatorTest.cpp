@@ -2,33 +2,26 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 
 namespace hb::engine {
 namespace {
 
-class FontLocatorTest : public testing::Test {
+class FontLocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        unsetenv(FontLocator::kEnvironmentVariable.data());
-        directory_ = std::filesystem::path(testing::TempDir()) / "font_locator";
-        std::filesystem::create_directories(directory_);
-        configured_ = (directory_ / "configured.ttf").string();
-        fromEnvironment_ = (directory_ / "environment.ttf").string();
-        std::ofstream(configured_) << "x";
-        std::ofstream(fromEnvironment_) << "x";
-    }
+    void SetUp() override { unsetenv(FontLocator::kEnvironmentVariable.data()); }
     void TearDown() override { unsetenv(FontLocator::kEnvironmentVariable.data()); }
 
-    std::filesystem::path directory_;
-    std::string configured_;
-    std::string fromEnvironment_;
+    const hb::testing::TempDir directory_;
+    const std::string configured_ = directory_.Write("configured.ttf", "x").string();
+    const std::string fromEnvironment_ = directory_.Write("environment.ttf", "x").string();
 };
 
 TEST_F(FontLocatorTest, FirstExistingCandidateWins) {
-    const std::string missing = (directory_ / "missing.ttf").string();
+    const std::string missing = (directory_.Path() / "missing.ttf").string();
     const std::string fontconfigChoice = FontLocator::FromFontconfig("DejaVuSans");
     ASSERT_TRUE(std::filesystem::is_regular_file(fontconfigChoice)) << fontconfigChoice;
     const struct {
@@ -41,10 +34,10 @@ TEST_F(FontLocatorTest, FirstExistingCandidateWins) {
         {"", fromEnvironment_.c_str(), fromEnvironment_},
         {missing, missing.c_str(), fontconfigChoice},
         {"", nullptr, fontconfigChoice},
-        {directory_.string(), nullptr, fontconfigChoice},  // a folder is not a font
+        {directory_.Path().string(), nullptr, fontconfigChoice},  // a folder is not a font
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "configured=" << c.configured << " env=" << (c.environment ? c.environment : "-"));
+        SCOPED_TRACE(::testing::Message() << "configured=" << c.configured << " env=" << (c.environment ? c.environment : "-"));
         if (c.environment != nullptr) {
             setenv(FontLocator::kEnvironmentVariable.data(), c.environment, 1);
         } else {

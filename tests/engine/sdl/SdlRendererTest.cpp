@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -16,6 +14,7 @@
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlTestSetup.h"
+#include "support/TempDir.h"
 
 namespace hb::engine {
 namespace {
@@ -29,17 +28,17 @@ struct Rgb {
 };
 
 /// Within a few steps per channel: linear texture filtering bleeds a little across texels.
-testing::AssertionResult Near(Rgb actual, Rgb want) {
+::testing::AssertionResult Near(Rgb actual, Rgb want) {
     if (std::abs(actual.r - want.r) <= 6 && std::abs(actual.g - want.g) <= 6 && std::abs(actual.b - want.b) <= 6) {
-        return testing::AssertionSuccess();
+        return ::testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << actual << " is not near " << want;
+    return ::testing::AssertionFailure() << actual << " is not near " << want;
 }
 
 constexpr Color kClear{0, 0, 1, 1};
 constexpr Rgb kClearRgb{0, 0, 255};
 
-class SdlRendererTest : public testing::Test {
+class SdlRendererTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 100;
@@ -50,9 +49,6 @@ protected:
         font_ = std::make_unique<SdlFont>(FontLocator::Find(""));
         renderer_ = std::make_unique<SdlRenderer>(platform_->Window(), *font_, SdlRenderer::Settings{false, 4});
         list_.clearColor = kClear;
-        path_ = (std::filesystem::path(testing::TempDir()) /
-                 ("sdl_renderer_test-" + std::to_string(::getpid()) + ".png"))
-                    .string();
     }
     void TearDown() override {
         if (frame_ != nullptr) {
@@ -135,7 +131,8 @@ protected:
     std::unique_ptr<SdlRenderer> renderer_;
     DrawList list_;
     TextureRegistry textures_;
-    std::string path_;
+    const hb::testing::TempDir directory_;
+    const std::string path_ = (directory_.Path() / "frame.png").string();
     SDL_Surface* frame_ = nullptr;
 };
 

@@ -11,32 +11,15 @@
 #include "services/logic/CurrencyModule.h"
 #include "services/logic/FakeBoostsModule.h"
 #include "services/logic/FakeRewardsModule.h"
-#include "services/logic/IGameClock.h"
+#include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "statistic/AllStats.h"
+#include "statistic/FakeAnalyticsSdks.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
 namespace hb {
 namespace {
-
-class StillGameClock : public IGameClock {
-public:
-    float Time() const override { return 0; }
-};
-
-/// Records the names of the social SDK's events.
-class RecordingSocialSdk : public ISocialSdk {
-public:
-    explicit RecordingSocialSdk(std::vector<std::string>& events) : _events(events) {}
-    void Init(std::function<void()>) override {}
-    void LogAppEvent(const std::string& eventName, std::optional<double>, const AnalyticsParams&) override {
-        _events.push_back(eventName);
-    }
-
-private:
-    std::vector<std::string>& _events;
-};
 
 /// Four places of 10 per 1 s cycle, price 100; halvings every 25 levels below 100, then every 200.
 BalanceData SmallBalance() {
@@ -81,7 +64,9 @@ protected:
         Scheduler::Reset();
         Scheduler::Init(time);
         AllStats::Reset();
-        AllStats::SetSocialSdk(std::make_unique<RecordingSocialSdk>(events));
+        auto socialSdk = std::make_unique<FakeSocialSdk>();
+        social = socialSdk.get();
+        AllStats::SetSocialSdk(std::move(socialSdk));
         wallet.Init(state);
     }
     ~EconomyTest() override {
@@ -100,7 +85,7 @@ protected:
     FakeRewardsModule rewards;
     StillGameClock gameClock;
     TempSpeedupModule speedup{gameClock};
-    std::vector<std::string> events;
+    FakeSocialSdk* social = nullptr;  // owned by AllStats
 };
 
 }  // namespace

@@ -86,9 +86,9 @@ TEST_F(GeneratorTest, BuildPaysGrantsAndOpensTheAcceleratorOnTheThirdPlace) {
         EXPECT_EQ(state->AcceleratorOpened, c.accelerator);
         EXPECT_EQ(Soft(), 0);
         EXPECT_EQ(rewards.received.back(), "newGeneratorReward");
-        EXPECT_EQ(events.back(), "GeneratorBuilded");
+        EXPECT_EQ(social->events.back().name, "GeneratorBuilded");
         generator.Build();  // built already: nothing
-        EXPECT_EQ(rewards.received.size(), events.size());
+        EXPECT_EQ(rewards.received.size(), social->events.size());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(GeneratorTest, UnaffordableBuildRaisesTheWalletErrorAndChangesNothing) {
     EXPECT_FALSE(Record("p3").IsActive);
     EXPECT_FALSE(state->AcceleratorOpened);
     EXPECT_TRUE(rewards.received.empty());
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(social->events.empty());
     EXPECT_EQ(Scheduler::QueuedCount(), 0u);
     EXPECT_EQ(Soft(), 99);
 }

@@ -10,6 +10,7 @@
 #include "platform/MemoryPreferencesStore.h"
 #include "services/logic/FakeAdsService.h"
 #include "services/logic/LogicService.h"
+#include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "statistic/AllStats.h"
 #include "utils/Scheduler.h"
@@ -19,11 +20,6 @@ namespace hb {
 namespace {
 
 constexpr double kStart = 1'700'000'000'000;  // a time stamp in 2023
-
-class FixedGameClock : public IGameClock {
-public:
-    float Time() const override { return 0; }
-};
 
 PlaceBalanceData Place(double price, double income, double seconds) {
     PlaceBalanceData place;
@@ -101,7 +97,7 @@ protected:
     std::shared_ptr<PlayerState> state = PlayerState::CreateNew(balance, 0, 0, 0);
     MemoryPreferencesStore store;
     FakeAdsService ads;
-    FixedGameClock gameClock;
+    StillGameClock gameClock;
     TempSpeedupModule speedup{gameClock};
     std::unique_ptr<LogicService> logic;
 };

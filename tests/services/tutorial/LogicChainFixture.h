@@ -13,6 +13,7 @@
 #include "platform/MemoryPreferencesStore.h"
 #include "services/logic/FakeAdsService.h"
 #include "services/logic/LogicService.h"
+#include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "services/tutorial/InputReceiver.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
@@ -29,11 +30,6 @@ namespace hb {
 /// their own tasks. A restart keeps the save and the data directory.
 class LogicChainFixture : public ::testing::Test {
 protected:
-    class StoppedGameClock : public IGameClock {
-    public:
-        float Time() const override { return 0; }
-    };
-
     LogicChainFixture() {
         PlaceBalanceData p1;
         p1.Price = 10;
@@ -96,7 +92,7 @@ protected:
     std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(1'797'973'200'000);
     MemoryPreferencesStore store;
     std::shared_ptr<FakeAdsService> ads = std::make_shared<FakeAdsService>();
-    StoppedGameClock gameClock;
+    StillGameClock gameClock;
     testing::TempDir dataDir;
     LogCapture log;
 };
