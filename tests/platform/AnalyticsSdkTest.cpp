@@ -5,7 +5,7 @@
 
 #include "core/log/Logger.h"
 #include "platform/AttributionSdk.h"
-#include "platform/FileLines.h"
+#include "support/FileLines.h"
 #include "platform/SocialSdk.h"
 #include "support/TempDir.h"
 

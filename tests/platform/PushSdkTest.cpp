@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/Logger.h"
-#include "platform/FileLines.h"
+#include "support/FileLines.h"
 #include "platform/PushSdk.h"
 #include "platform/UniversalTimeText.h"
 #include "support/TempDir.h"

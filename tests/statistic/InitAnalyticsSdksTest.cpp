@@ -5,7 +5,7 @@
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/AttributionSdk.h"
-#include "platform/FileLines.h"
+#include "support/FileLines.h"
 #include "platform/SocialSdk.h"
 #include "statistic/AllStats.h"
 #include "statistic/FakeAnalyticsSdks.h"

@@ -1,6 +1,6 @@
 #include "core/data/ShopCategoryItem.h"
 
-#include <charconv>
+#include "core/text/DoubleText.h"
 
 namespace hb {
 
@@ -12,8 +12,7 @@ std::string ShopCategoryItem::ToString() const {
     }
     text += " : [";
     if (Price) {
-        char amount[32];
-        text.append(amount, std::to_chars(amount, amount + sizeof amount, Price->ValueNum).ptr);
+        text += DoubleText(Price->ValueNum);
     }
     text += " | ";
     if (Price) {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/log/Logger.h"
-#include "services/logic/DoubleText.h"
+#include "core/text/DoubleText.h"
 #include "services/logic/IBoostsModule.h"
 #include "statistic/AllStats.h"
 #include "utils/Scheduler.h"

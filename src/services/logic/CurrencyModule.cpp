@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/data/CurrencyType.h"
-#include "services/logic/DoubleText.h"
+#include "core/text/DoubleText.h"
 
 namespace hb {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/log/Logger.h"
-#include "services/logic/DoubleText.h"
+#include "core/text/DoubleText.h"
 #include "utils/ITimeUtils.h"
 
 namespace hb {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FileLines.h"
+#include "support/FileLines.h"
 #include "platform/PushSdk.h"
 #include "services/notifications/InitNotificationsTask.h"
 #include "services/notifications/NotificationService.h"
