@@ -30,7 +30,7 @@ public:
     /// Adds a handler; the id removes it again.
     HandlerId Add(Handler handler) {
         HandlerId id = ++state_->lastId;
-        state_->entries.push_back({id, std::move(handler), true});
+        state_->entries.push_back({id, std::move(handler), Status::Live});
         return id;
     }
 
@@ -53,7 +53,7 @@ public:
         ++state->depth;
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
             Entry& entry = state->entries[i];
-            if (entry.live) {
+            if (entry.status == Status::Live) {
                 Call(entry.handler, args...);
             }
         }
@@ -69,14 +69,18 @@ public:
         ++state->depth;
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
             Entry& entry = state->entries[i];
-            if (entry.live) {
-                entry.live = false;
+            if (entry.status == Status::Live) {
+                entry.status = Status::Firing;
                 ++state->dead;
             }
         }
         for (std::size_t i = 0; i < count && i < state->entries.size(); ++i) {
-            Handler handler = std::exchange(state->entries[i].handler, nullptr);
-            Call(handler, args...);
+            Entry& entry = state->entries[i];
+            if (entry.status == Status::Firing) {
+                entry.status = Status::Removed;
+                Handler handler = std::exchange(entry.handler, nullptr);
+                Call(handler, args...);
+            }
         }
         --state->depth;
         Compact(*state);
@@ -86,10 +90,7 @@ public:
 
     void Clear() {
         for (Entry& entry : state_->entries) {
-            if (entry.live) {
-                entry.live = false;
-                ++state_->dead;
-            }
+            RemoveEntry(*state_, entry);
         }
         Compact(*state_);
     }
@@ -99,11 +100,12 @@ public:
 
 private:
     // A removed entry keeps its handler until no call runs: the handler may be the one
-    // running, removing itself.
+    // running, removing itself. Firing: taken by a one-shot firing that has not called it yet.
+    enum class Status { Live, Firing, Removed };
     struct Entry {
         HandlerId id;
         Handler handler;
-        bool live;
+        Status status;
     };
     struct State {
         std::deque<Entry> entries;  // a deque keeps a running handler in place while others are added
@@ -125,20 +127,27 @@ private:
 
     static void RemoveFrom(State& state, HandlerId id) {
         for (Entry& entry : state.entries) {
-            if (entry.id == id && entry.live) {
-                entry.live = false;
-                ++state.dead;
+            if (entry.id == id) {
+                RemoveEntry(state, entry);
                 break;
             }
         }
         Compact(state);
     }
 
+    // A firing entry is already counted as dead.
+    static void RemoveEntry(State& state, Entry& entry) {
+        if (entry.status == Status::Live) {
+            ++state.dead;
+        }
+        entry.status = Status::Removed;
+    }
+
     static void Compact(State& state) {
         if (state.depth > 0 || state.dead == 0) {
             return;
         }
-        std::erase_if(state.entries, [](const Entry& entry) { return !entry.live; });
+        std::erase_if(state.entries, [](const Entry& entry) { return entry.status != Status::Live; });
         state.dead = 0;
     }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reactive/Observable.h"
@@ -38,6 +39,30 @@ TEST(Event, HandlerRemovingItselfKeepsItsCapturesUntilItReturns) {
     });
     event.Invoke();
     EXPECT_EQ(seen, std::string(64, 'x'));
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(Event, OneShotFiringCallsNoRemovedHandler) {
+    Event<> event;
+    std::vector<int> calls;
+    Event<>::HandlerId second = 0;
+    Event<>::HandlerId third = 0;
+    bool fired = false;
+    // During a call, the first removes the second, then fires the rest once: the second is gone.
+    event.Add([&] {
+        if (std::exchange(fired, true)) {
+            return;
+        }
+        calls.push_back(1);
+        event.Remove(second);
+        event.InvokeAndClear();
+    });
+    second = event.Add([&] { calls.push_back(2); });
+    // Within the one-shot firing, a handler removing a later one keeps it from being called.
+    third = event.Add([&] { calls.push_back(3); event.Remove(third + 1); });
+    event.Add([&] { calls.push_back(4); });
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
     EXPECT_TRUE(event.Empty());
 }
 
