@@ -35,7 +35,8 @@ std::optional<T> ParseNumber(const std::string& value) {
 double ParseSeconds(std::string_view flag, const std::string& value) {
     const std::optional<double> seconds = ParseNumber<double>(value);
     if (!seconds || !(*seconds >= 0 && *seconds <= MaxSeconds)) {
-        throw CommandLineError(std::string(flag) + " needs a number of seconds from 0 to 1e9, not \"" + value + "\"");
+        throw CommandLineError(std::string(flag) + " needs a number of seconds from 0 to 1e9, not \"" +
+                               value + "\"");
     }
     return *seconds;
 }

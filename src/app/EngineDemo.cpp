@@ -6,8 +6,8 @@
 
 #include "effects/audio/GameAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlPlatform.h"

@@ -1,13 +1,13 @@
 #include "platform/BuildSettings.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 namespace hb {
 namespace {

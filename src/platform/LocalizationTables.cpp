@@ -1,14 +1,14 @@
 #include "platform/LocalizationTables.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include "core/log/Logger.h"
 
@@ -31,14 +31,14 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
 /// "de" from "de", "de_DE.UTF-8", "DE-at" or "de@euro"; empty when no 2-3 letter code leads.
 std::string LanguageCode(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
-    const bool letters = std::all_of(code.begin(), code.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    });
+    const bool letters = std::all_of(code.begin(), code.end(),
+                                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
     if (!letters || code.size() < 2 || code.size() > 3) {
         return {};
     }
     std::string lower(code);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(c | 0x20); });
     return lower;
 }
 
@@ -58,8 +58,8 @@ LocalizationTables LocalizationTables::Load(const std::filesystem::path& dir, st
     }
     const std::filesystem::path file = dir / (std::string(language) + ".json");
     if (!std::filesystem::exists(file)) {
-        Logger::Warning("[Localization] no table for language \"" + std::string(language) + "\" (" + file.string() +
-                        "); using English");
+        Logger::Warning("[Localization] no table for language \"" + std::string(language) + "\" (" +
+                        file.string() + "); using English");
         return LocalizationTables(fallback, std::move(terms));
     }
     Terms translated = ReadFile(file);
@@ -110,7 +110,8 @@ std::string LocalizationTables::ChooseLanguage(std::string_view langFlag, const 
     if (code.empty()) {
         const std::string_view plain = locale.substr(0, locale.find('.'));
         if (!locale.empty() && plain != "C" && plain != "POSIX") {
-            Logger::Warning("[Localization] \"" + std::string(locale) + "\" names no language; using English");
+            Logger::Warning("[Localization] \"" + std::string(locale) +
+                            "\" names no language; using English");
         }
         return std::string(FallbackLanguage);
     }

@@ -1,9 +1,9 @@
 #include "platform/SqlitePreferencesStore.h"
 
-#include <sqlite3.h>
-
 #include <stdexcept>
 #include <string_view>
+
+#include <sqlite3.h>
 
 #include "core/log/Logger.h"
 
@@ -32,22 +32,28 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 }  // namespace
 
 SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& file) : file_(file) {
-    const int opened = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         if (opened != SQLITE_OK) {
             Fail("cannot open");
         }
         sqlite3_stmt* journal = Prepare("PRAGMA journal_mode=WAL");
-        const bool wal = sqlite3_step(journal) == SQLITE_ROW &&
-                         std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(journal, 0))) == "wal";
+        const bool wal =
+            sqlite3_step(journal) == SQLITE_ROW &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(journal, 0))) == "wal";
         sqlite3_finalize(journal);
         if (!wal) {
             Logger::Warning("[Prefs] " + file_.string() + " does not use a WAL journal; saves stay atomic");
         }
-        Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        Execute(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT "
+            "ROWID");
         get_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
         has_ = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
-        put_ = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        put_ = Prepare(
+            "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+            "excluded.value");
         begin_ = Prepare("BEGIN IMMEDIATE");
         commit_ = Prepare("COMMIT");
         rollback_ = Prepare("ROLLBACK");
@@ -102,7 +108,9 @@ bool SqlitePreferencesStore::Has(const std::string& key) const {
     return result == SQLITE_ROW;
 }
 
-void SqlitePreferencesStore::Set(const std::string& key, const std::string& value) { SetMany({{key, value}}); }
+void SqlitePreferencesStore::Set(const std::string& key, const std::string& value) {
+    SetMany({{key, value}});
+}
 
 void SqlitePreferencesStore::SetMany(const std::vector<std::pair<std::string, std::string>>& entries) {
     Step(begin_);

@@ -24,7 +24,8 @@ public:
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
     /// The store `FileName` inside `dataDirectory`, creating the directory when needed.
-    static std::unique_ptr<SqlitePreferencesStore> OpenInDirectory(const std::filesystem::path& dataDirectory);
+    static std::unique_ptr<SqlitePreferencesStore> OpenInDirectory(
+        const std::filesystem::path& dataDirectory);
 
     std::optional<std::string> Get(const std::string& key) const override;
     bool Has(const std::string& key) const override;

@@ -20,7 +20,8 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
-        v.Property("sfxState", [this] { return sfxState(); }, [this](bool on) { SetsfxState(on); });
+        v.Property(
+            "sfxState", [this] { return sfxState(); }, [this](bool on) { SetsfxState(on); });
         v("hapticState", hapticState);
     }
 

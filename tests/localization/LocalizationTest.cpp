@@ -1,11 +1,10 @@
-#include "localization/Localization.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/text/Formatter.h"
+#include "localization/Localization.h"
 #include "localization/LocalizationKeys.h"
 
 namespace hb {

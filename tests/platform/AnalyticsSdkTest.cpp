@@ -5,8 +5,8 @@
 
 #include "core/log/Logger.h"
 #include "platform/AttributionSdk.h"
-#include "support/FileLines.h"
 #include "platform/SocialSdk.h"
+#include "support/FileLines.h"
 #include "support/TempDir.h"
 
 namespace hb {

@@ -1,9 +1,9 @@
-#include "platform/BuildSettings.h"
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <string>
+#include "platform/BuildSettings.h"
 
 namespace hb {
 namespace {

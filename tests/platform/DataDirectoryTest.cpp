@@ -1,9 +1,9 @@
-#include "platform/DataDirectory.h"
+#include <map>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <stdexcept>
+#include "platform/DataDirectory.h"
 
 namespace hb {
 namespace {
@@ -21,7 +21,8 @@ TEST(DataDirectory, FlagThenXdgThenHome) {
     EXPECT_EQ(DataDirectory::Resolve(std::nullopt, env), "/xdg/heartbloom");
     EXPECT_EQ(DataDirectory::Resolve(std::nullopt, With({{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/p"}})),
               "/home/p/.local/share/heartbloom");
-    EXPECT_EQ(DataDirectory::Resolve(std::string(), With({{"HOME", "/home/p"}})), "/home/p/.local/share/heartbloom");
+    EXPECT_EQ(DataDirectory::Resolve(std::string(), With({{"HOME", "/home/p"}})),
+              "/home/p/.local/share/heartbloom");
     EXPECT_THROW(DataDirectory::Resolve(std::nullopt, With({})), std::runtime_error);
 }
 

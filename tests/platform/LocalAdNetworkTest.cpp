@@ -1,10 +1,10 @@
-#include "platform/LocalAdNetwork.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/LocalAdNetwork.h"
 
 namespace hb {
 namespace {

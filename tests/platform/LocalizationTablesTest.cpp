@@ -1,11 +1,10 @@
-#include "platform/LocalizationTables.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <stdexcept>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/LocalizationTables.h"
 #include "support/TempDir.h"
 
 namespace hb {

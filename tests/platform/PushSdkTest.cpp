@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/log/Logger.h"
-#include "support/FileLines.h"
 #include "platform/PushSdk.h"
 #include "platform/UniversalTimeText.h"
+#include "support/FileLines.h"
 #include "support/TempDir.h"
 
 namespace hb {

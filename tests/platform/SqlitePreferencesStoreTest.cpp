@@ -1,10 +1,9 @@
-#include "platform/SqlitePreferencesStore.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "platform/SqlitePreferencesStore.h"
 #include "support/TempDir.h"
 
 namespace hb {

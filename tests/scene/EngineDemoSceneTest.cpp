@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "effects/audio/GameAudio.h"
 #include "engine/headless/HeadlessEngine.h"

@@ -5,12 +5,12 @@
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/AttributionSdk.h"
-#include "support/FileLines.h"
 #include "platform/SocialSdk.h"
 #include "statistic/AllStats.h"
 #include "statistic/FakeAnalyticsSdks.h"
 #include "statistic/InitAttributionSdk.h"
 #include "statistic/InitSocialSdk.h"
+#include "support/FileLines.h"
 #include "support/TempDir.h"
 
 namespace hb {

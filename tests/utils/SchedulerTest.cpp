@@ -1,12 +1,11 @@
-#include "utils/Scheduler.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/log/Logger.h"
+#include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
 namespace hb {
@@ -118,7 +117,7 @@ TEST_F(SchedulerTest, ActionsScheduledDuringAPass) {
     Scheduler::After(0, [this] {
         ran.push_back("outer");
         Scheduler::At(clock.Now() - 1, Record("already due"));  // runs at once, inside the pass
-        Scheduler::At(clock.Now(), Record("next frame"));      // not in this pass's snapshot
+        Scheduler::At(clock.Now(), Record("next frame"));       // not in this pass's snapshot
     });
     Scheduler::After(0, Record("queued second"));
     Scheduler::DoUpdate();

@@ -1,9 +1,9 @@
-#include "utils/TimeUtils.h"
+#include <chrono>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
+#include "utils/TimeUtils.h"
 
 namespace hb {
 namespace {
@@ -18,8 +18,8 @@ TEST(TimeUtils, StampsFloorToWholeMilliseconds) {
 }
 
 TEST(TimeUtils, NowIsWholeMillisecondsOfTheSystemClock) {
-    const double before = TimeUtils::StampOf(
-        std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()));
+    const double before =
+        TimeUtils::StampOf(std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()));
     const double now = TimeUtils().Now();
     EXPECT_EQ(now, std::floor(now));
     EXPECT_GE(now, before);

@@ -1,6 +1,6 @@
-#include "utils/Unsubcriber.h"
-
 #include <gtest/gtest.h>
+
+#include "utils/Unsubcriber.h"
 
 namespace hb {
 namespace {

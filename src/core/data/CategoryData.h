@@ -8,7 +8,7 @@ namespace hb {
 struct CategoryData {
     static constexpr const char* TypeName = "Core.Data.CategoryData, Core";
 
-    int ShopOrder = 0;  // carried, not read
+    int ShopOrder = 0;       // carried, not read
     bool IsVisible = false;  // its items take part in the "hot" summary
     OrderedMap<ShopCategoryItem> Items;
 

@@ -15,8 +15,8 @@ struct CommonBalanceData {
 
     int LevelToIncrease = 0;  // below it the cycle halves every UpTimeLess levels
     int UpTimeLess = 0;
-    int UpTimeGreater = 0;  // halving step from LevelToIncrease on
-    double ResetRate = 0;   // carried, not read
+    int UpTimeGreater = 0;     // halving step from LevelToIncrease on
+    double ResetRate = 0;      // carried, not read
     double PresigeFactor = 0;  // income bonus per flower
     std::string StartTutorialStep;
     std::optional<Requirement> ResetRequirement;
@@ -25,7 +25,9 @@ struct CommonBalanceData {
     std::vector<int> MaxGeneratorLevels{25, 25, 50, 100};  // cap per skill; a listed value replaces it
 
     /// The sum of the skill caps.
-    int GetMaxGeneratorLevel() const { return std::accumulate(MaxGeneratorLevels.begin(), MaxGeneratorLevels.end(), 0); }
+    int GetMaxGeneratorLevel() const {
+        return std::accumulate(MaxGeneratorLevels.begin(), MaxGeneratorLevels.end(), 0);
+    }
 
     template <class V>
     void VisitFields(V& v) {

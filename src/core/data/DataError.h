@@ -21,7 +21,8 @@ public:
     const std::string& Problem() const { return problem_; }
 
 private:
-    static std::string Compose(const std::string& source, const std::string& where, const std::string& problem) {
+    static std::string Compose(const std::string& source, const std::string& where,
+                               const std::string& problem) {
         return where.empty() ? source + ": " + problem : source + ", " + where + ": " + problem;
     }
 

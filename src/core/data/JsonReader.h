@@ -103,8 +103,12 @@ public:
 private:
     /// Pushes one step of the field path for the lifetime of the object.
     struct PathStep {
-        PathStep(JsonReader& reader, std::string_view name) : reader(reader) { reader.path_.push_back({name, 0}); }
-        PathStep(JsonReader& reader, std::size_t index) : reader(reader) { reader.path_.push_back({{}, index}); }
+        PathStep(JsonReader& reader, std::string_view name) : reader(reader) {
+            reader.path_.push_back({name, 0});
+        }
+        PathStep(JsonReader& reader, std::size_t index) : reader(reader) {
+            reader.path_.push_back({{}, index});
+        }
         ~PathStep() { reader.path_.pop_back(); }
         JsonReader& reader;
     };
@@ -121,7 +125,9 @@ private:
     int ReadInt(const rapidjson::Value& json) const;
     static const char* JsonTypeName(const rapidjson::Value& json);
 
-    static std::string_view Name(const rapidjson::Value& key) { return {key.GetString(), key.GetStringLength()}; }
+    static std::string_view Name(const rapidjson::Value& key) {
+        return {key.GetString(), key.GetStringLength()};
+    }
     static bool IsTypeMember(const rapidjson::Value& key) { return Name(key) == "$type"; }
 
     template <class T>

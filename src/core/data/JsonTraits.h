@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/data/OrderedMap.h"
-#include "core/ids/IdDictionaryReader.h"
 #include "core/ids/Id.h"
+#include "core/ids/IdDictionaryReader.h"
 
 namespace hb::json {
 

@@ -72,7 +72,9 @@ public:
     }
 
 private:
-    void Key(const std::string& key) { writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+    void Key(const std::string& key) {
+        writer_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    }
 
     void WriteDouble(double value) {
         if (!std::isfinite(value)) {

@@ -7,7 +7,7 @@
 namespace hb {
 
 std::shared_ptr<PlayerState> PlayerState::CreateNew(const BalanceData& balanceData, double prestigeCount,
-                                                     double hardCount, double exp) {
+                                                    double hardCount, double exp) {
     auto state = std::make_shared<PlayerState>();
     state->Exp = exp;
     (*state->Currency.Currencies)["Prestige"] = prestigeCount;

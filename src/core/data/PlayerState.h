@@ -22,11 +22,11 @@ struct PlayerState {
 
     double Exp = 0;  // carried, not read
     CurrencyData Currency;
-    OrderedMap<double> BoostStartTime;      // boost id -> time stamp a running timed boost began
-    OrderedMap<GeneratorData> Generators;   // place id -> generator, in balance place order
-    OrderedMap<double> PruchasedItems;      // item id -> stamp of the last (or day window's first) purchase
-    OrderedMap<int> PurchaseCounts;         // item id -> purchases in the current day window
-    OrderedMap<int> BoostsAmount;           // boost id -> grants of a permanent boost
+    OrderedMap<double> BoostStartTime;        // boost id -> time stamp a running timed boost began
+    OrderedMap<GeneratorData> Generators;     // place id -> generator, in balance place order
+    OrderedMap<double> PruchasedItems;        // item id -> stamp of the last (or day window's first) purchase
+    OrderedMap<int> PurchaseCounts;           // item id -> purchases in the current day window
+    OrderedMap<int> BoostsAmount;             // boost id -> grants of a permanent boost
     std::optional<std::string> TutorialStep;  // step to resume at
     bool TutorialComplete = false;
     bool AdsDisabled = false;

@@ -11,8 +11,8 @@ namespace hb {
 struct Reward {
     static constexpr const char* TypeName = "Core.Data.Reward, Core";
 
-    std::string BoostId;    // may be empty
-    std::string SpeedupId;  // may be empty
+    std::string BoostId;      // may be empty
+    std::string SpeedupId;    // may be empty
     bool DisableAds = false;  // switches interstitials off for good
     std::optional<hb::Currency> Currency;
 

@@ -30,15 +30,19 @@ LoadResult StateStorage::Load(const BalanceData& balanceData) {
     }
 }
 
-void StateStorage::Save(const PlayerState& state) { store_.Set(DataReader::STATE_KEY, DataReader::GetData(state)); }
+void StateStorage::Save(const PlayerState& state) {
+    store_.Set(DataReader::STATE_KEY, DataReader::GetData(state));
+}
 
 double StateStorage::SystemNowMs() {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text, const BalanceData& balanceData) const {
-    auto state = std::make_shared<PlayerState>(DataReader::GetObject<PlayerState>(text, DataReader::STATE_KEY));
+std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text,
+                                                const BalanceData& balanceData) const {
+    auto state =
+        std::make_shared<PlayerState>(DataReader::GetObject<PlayerState>(text, DataReader::STATE_KEY));
     for (const std::string& placeId : state->AddMissingGenerators(balanceData)) {
         Logger::Info("[Data] The stored state had no record of " + placeId + "; a new one was added");
     }

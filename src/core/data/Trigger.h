@@ -11,9 +11,9 @@ namespace hb {
 struct Trigger {
     static constexpr const char* TypeName = "Core.Data.Trigger, Core";
 
-    std::string PlaceTaken;                  // that place gets built
+    std::string PlaceTaken;                   // that place gets built
     std::optional<Currency> CurrencyReached;  // the wallet reaches the amount
-    std::string ButtonClicked;               // the element with this marker id is pressed
+    std::string ButtonClicked;                // the element with this marker id is pressed
 
     template <class V>
     void VisitFields(V& v) {

@@ -14,7 +14,7 @@ struct TutorialStep {
     Trigger Done;
     std::string Message;  // text key
     bool IsFinalStep = false;
-    bool BlockInput = false;  // input reaches only the marked element while the step runs
+    bool BlockInput = false;   // input reaches only the marked element while the step runs
     bool IsMilestone = false;  // completing it stores progress
     std::string MarkElement;   // marker id to highlight
     double PointerDeltaX = 0;

@@ -21,18 +21,13 @@ public:
     void SetValue(T value) { value_ = std::move(value); }
     operator const T&() const { return value_; }  // NOLINT: and back to it
 
-    const T& ToString() const
-        requires std::is_same_v<T, std::string>
-    {
-        return value_;
-    }
+    const T& ToString() const requires std::is_same_v<T, std::string> { return value_; }
     std::size_t GetHashCode() const { return std::hash<T>{}(value_); }
 
     friend bool operator==(const Id& a, const Id& b) { return a.value_ == b.value_; }
     /// An identifier is compared only with identifiers: `id == "place1"` does not compile.
     template <class U>
-        requires(!std::is_base_of_v<Id, U>)
-    friend bool operator==(const Id&, const U&) = delete;
+    requires(!std::is_base_of_v<Id, U>) friend bool operator==(const Id&, const U&) = delete;
 
 private:
     T value_{};

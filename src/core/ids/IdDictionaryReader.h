@@ -23,11 +23,12 @@ public:
     }
 
     /// The list's members; an empty map for no list.
-    static OrderedMap<std::any> WriteJson(const IIdWrap* value) { return value ? value->Convert() : OrderedMap<std::any>{}; }
+    static OrderedMap<std::any> WriteJson(const IIdWrap* value) {
+        return value ? value->Convert() : OrderedMap<std::any>{};
+    }
 
     template <class U>
-        requires(CanConvert<U>())
-    static U ReadJson(const OrderedMap<std::any>& value) {
+    requires(CanConvert<U>()) static U ReadJson(const OrderedMap<std::any>& value) {
         U list;
         list.From(value);
         return list;

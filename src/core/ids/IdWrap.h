@@ -49,7 +49,8 @@ public:
         OrderedMap<std::any> map;
         for (const Wrap& entry : Data) {
             if (!map.emplace(entry.Key.ToString(), entry.Value).second) {
-                throw std::invalid_argument("An id-keyed list holds the id " + entry.Key.ToString() + " twice");
+                throw std::invalid_argument("An id-keyed list holds the id " + entry.Key.ToString() +
+                                            " twice");
             }
         }
         return map;
@@ -70,7 +71,8 @@ public:
         try {
             return Wrap{std::move(key), std::any_cast<T2>(member.second)};
         } catch (const std::bad_any_cast& error) {
-            throw std::invalid_argument(ConvertError(member.first, TypeName(member.second.type()), error.what()));
+            throw std::invalid_argument(
+                ConvertError(member.first, TypeName(member.second.type()), error.what()));
         }
     }
 

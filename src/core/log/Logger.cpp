@@ -53,8 +53,9 @@ Logger::Sink Logger::SetSink(Sink sink) {
 void Logger::SetQuiet(bool quiet) { Quiet() = quiet; }
 
 LogCapture::LogCapture() {
-    previous_ = Logger::SetSink(
-        [this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    previous_ = Logger::SetSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
 }
 
 LogCapture::~LogCapture() { Logger::SetSink(std::move(previous_)); }

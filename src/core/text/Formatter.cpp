@@ -56,7 +56,8 @@ DecimalDigits ToDigits(double value) {
     // "d.dddddddddddddde+XX"
     char text[32];
     const char* const end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, kSignificantDigits - 1)
+            .ptr;
     DecimalDigits number;
     number.digits[0] = text[0];
     std::copy(text + 2, text + 1 + kSignificantDigits, number.digits + 1);
@@ -115,7 +116,8 @@ NumberFormat ParseNumberFormat(std::string_view fmtstr) {
     const std::string_view fractionPart =
         point == std::string_view::npos ? std::string_view() : fmtstr.substr(point + 1);
     const auto isPlaceholder = [](char c) { return c == '0' || c == '#'; };
-    const bool valid = !fmtstr.empty() && std::all_of(integerPart.begin(), integerPart.end(), isPlaceholder) &&
+    const bool valid = !fmtstr.empty() &&
+                       std::all_of(integerPart.begin(), integerPart.end(), isPlaceholder) &&
                        std::all_of(fractionPart.begin(), fractionPart.end(), isPlaceholder) &&
                        integerPart.size() + fractionPart.size() > 0;
     if (!valid) {
@@ -140,8 +142,8 @@ void AppendNumber(std::string& out, double value, const NumberFormat& format) {
     for (int i = 0; i < integerDigits; ++i) {
         out += i < number.count ? number.digits[i] : '0';
     }
-    const int fractionDigits =
-        std::max(std::clamp(number.count - number.pointPos, 0, format.maxFractionDigits), format.minFractionDigits);
+    const int fractionDigits = std::max(
+        std::clamp(number.count - number.pointPos, 0, format.maxFractionDigits), format.minFractionDigits);
     if (fractionDigits > 0) {
         out += '.';
     }
@@ -203,7 +205,8 @@ std::string Formatter::FormatPrice(double price, std::string_view fmtstr) {
 std::string Formatter::FormatPrice(double price, int minSize) {
     static constexpr NumberFormat kThreeDecimals{1, 3, 3};  // "0.000"
     static constexpr NumberFormat kWhole{1, 0, 0};          // "0"
-    return FormatScaled(price, price >= 1000 ? kThreeDecimals : kWhole, static_cast<std::size_t>(std::max(minSize, 0)));
+    return FormatScaled(price, price >= 1000 ? kThreeDecimals : kWhole,
+                        static_cast<std::size_t>(std::max(minSize, 0)));
 }
 
 std::string Formatter::FormatSpeed(double speed, int minSize) {
@@ -224,9 +227,11 @@ std::string Formatter::FormatLevel(int level) { return std::to_string(static_cas
 
 std::string Formatter::FormatTimeMiliseconds(double time) {
     constexpr double kMaxSeconds = 1e18;  // far beyond any countdown; keeps the conversion defined
-    const double seconds = std::isnan(time) ? 0 : std::clamp(std::trunc(time / 1000), -kMaxSeconds, kMaxSeconds);
+    const double seconds =
+        std::isnan(time) ? 0 : std::clamp(std::trunc(time / 1000), -kMaxSeconds, kMaxSeconds);
     const auto total = static_cast<std::int64_t>(seconds);
-    const std::uint64_t magnitude = total < 0 ? static_cast<std::uint64_t>(-total) : static_cast<std::uint64_t>(total);
+    const std::uint64_t magnitude =
+        total < 0 ? static_cast<std::uint64_t>(-total) : static_cast<std::uint64_t>(total);
     const std::uint64_t days = magnitude / 86400;
     char text[40];
     char* end = text;

@@ -8,7 +8,7 @@ namespace hb::engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;            // about a 10% overshoot
+constexpr float kBack = 1.70158f;  // about a 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElastic = 2 * kPi / 3;
 constexpr float kElasticInOut = 2 * kPi / 4.5f;
@@ -97,15 +97,17 @@ float EaseValue(Ease ease, float t) {
         case Ease::OutBack:
             return 1 + (kBack + 1) * std::pow(t - 1, 3.f) + kBack * (t - 1) * (t - 1);
         case Ease::InOutBack:
-            return t < 0.5f ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                            : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (2 * t - 2) + kBackInOut) + 2) / 2;
+            return t < 0.5f
+                       ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
+                       : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (2 * t - 2) + kBackInOut) + 2) / 2;
         case Ease::InElastic:
             return -std::pow(2.f, 10 * t - 10) * std::sin((10 * t - 10.75f) * kElastic);
         case Ease::OutElastic:
             return std::pow(2.f, -10 * t) * std::sin((10 * t - 0.75f) * kElastic) + 1;
         case Ease::InOutElastic:
-            return t < 0.5f ? -(std::pow(2.f, 20 * t - 10) * std::sin((20 * t - 11.125f) * kElasticInOut)) / 2
-                            : std::pow(2.f, -20 * t + 10) * std::sin((20 * t - 11.125f) * kElasticInOut) / 2 + 1;
+            return t < 0.5f
+                       ? -(std::pow(2.f, 20 * t - 10) * std::sin((20 * t - 11.125f) * kElasticInOut)) / 2
+                       : std::pow(2.f, -20 * t + 10) * std::sin((20 * t - 11.125f) * kElasticInOut) / 2 + 1;
         case Ease::InBounce:
             return 1 - OutBounce(1 - t);
         case Ease::OutBounce:

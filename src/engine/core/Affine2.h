@@ -30,9 +30,12 @@ struct Affine2 {
 
     /// `outer * inner` applies `inner` first.
     friend Affine2 operator*(const Affine2& outer, const Affine2& inner) {
-        return {outer.a * inner.a + outer.c * inner.b,   outer.b * inner.a + outer.d * inner.b,
-                outer.a * inner.c + outer.c * inner.d,   outer.b * inner.c + outer.d * inner.d,
-                outer.a * inner.tx + outer.c * inner.ty + outer.tx, outer.b * inner.tx + outer.d * inner.ty + outer.ty};
+        return {outer.a * inner.a + outer.c * inner.b,
+                outer.b * inner.a + outer.d * inner.b,
+                outer.a * inner.c + outer.c * inner.d,
+                outer.b * inner.c + outer.d * inner.d,
+                outer.a * inner.tx + outer.c * inner.ty + outer.tx,
+                outer.b * inner.tx + outer.d * inner.ty + outer.ty};
     }
 };
 

@@ -32,8 +32,8 @@ struct DrawCommand {
     std::uint32_t indexCount = 0;
     std::uint32_t textOffset = 0;
     std::uint32_t textLength = 0;
-    Rect rect;         // text box, window pixels
-    Color color;       // text colour
+    Rect rect;           // text box, window pixels
+    Color color;         // text colour
     float fontSize = 0;  // pixels
     TextAlign align = TextAlign::Center;
     bool hasClip = false;

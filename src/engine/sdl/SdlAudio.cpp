@@ -14,7 +14,8 @@ namespace hb::engine {
 namespace {
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::lround((std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f) * MIX_MAX_VOLUME));
+    return static_cast<int>(
+        std::lround((std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ SdlAudio::Variant* SdlAudio::VariantFor(Sound& sound, float pitch) {
             return &variant;
         }
     }
-    Variant variant{pitchKey, converter_->Convert(sound.samples, static_cast<float>(pitchKey) / 100), nullptr, plays_};
+    Variant variant{pitchKey, converter_->Convert(sound.samples, static_cast<float>(pitchKey) / 100), nullptr,
+                    plays_};
     if (variant.bytes.empty()) {
         return nullptr;
     }
@@ -130,8 +132,9 @@ SdlAudio::Variant* SdlAudio::VariantFor(Sound& sound, float pitch) {
         return nullptr;
     }
     if (sound.variants.size() == kPitchesPerSound) {
-        auto oldest = std::min_element(sound.variants.begin(), sound.variants.end(),
-                                       [](const Variant& a, const Variant& b) { return a.lastUse < b.lastUse; });
+        auto oldest =
+            std::min_element(sound.variants.begin(), sound.variants.end(),
+                             [](const Variant& a, const Variant& b) { return a.lastUse < b.lastUse; });
         Free(*oldest);
         sound.variants.erase(oldest);
     }

@@ -18,7 +18,7 @@ namespace hb::engine {
 /// (a few per sound, least recently used out).
 class SdlAudio : public IAudioDevice {
 public:
-    static constexpr int kChannels = 16;         // sounds playing at once
+    static constexpr int kChannels = 16;  // sounds playing at once
     static constexpr std::size_t kPitchesPerSound = 8;
 
     SdlAudio();
@@ -57,7 +57,7 @@ private:
     int ChannelOf(int voice) const;
 
     std::optional<SdlSoundConverter> converter_;  // empty while silent
-    std::vector<Sound> sounds_;  // id = index + 1
+    std::vector<Sound> sounds_;                   // id = index + 1
     float masterVolume_ = 1;
     unsigned long plays_ = 0;
     std::array<int, kChannels> channelVoices_{};  // the voice each channel started last

@@ -46,8 +46,9 @@ TTF_Font* SdlFont::AtSize(int pixelSize) {
         return nullptr;
     }
     if (open_.size() == kMaxOpenSizes) {
-        auto oldest = std::min_element(open_.begin(), open_.end(),
-                                       [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });
+        auto oldest = std::min_element(open_.begin(), open_.end(), [](const OpenSize& a, const OpenSize& b) {
+            return a.lastUse < b.lastUse;
+        });
         TTF_CloseFont(oldest->font);
         open_.erase(oldest);
     }

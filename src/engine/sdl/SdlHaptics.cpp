@@ -16,7 +16,8 @@ SdlHaptics::SdlHaptics() {
     }
     for (int index = 0; index < SDL_NumHaptics() && device_ == nullptr; ++index) {
         SDL_Haptic* haptic = SDL_HapticOpen(index);
-        if (haptic != nullptr && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+        if (haptic != nullptr && SDL_HapticRumbleSupported(haptic) == SDL_TRUE &&
+            SDL_HapticRumbleInit(haptic) == 0) {
             device_ = haptic;
             Logger::Info(std::string("[Haptics] rumble on ") + SDL_HapticName(index));
         } else if (haptic != nullptr) {

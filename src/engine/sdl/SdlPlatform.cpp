@@ -42,8 +42,8 @@ SdlPlatform::SdlPlatform(const Settings& settings) {
     if (settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings.width, settings.height, flags);
     if (window_ == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -93,7 +93,8 @@ void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEven
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.mousePosition = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                input.mousePosition = {static_cast<float>(event.motion.x),
+                                       static_cast<float>(event.motion.y)};
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -111,7 +112,8 @@ void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEven
         case SDL_MOUSEWHEEL:
             if (event.wheel.which != SDL_TOUCH_MOUSEID) {
                 const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-                input.scrollDelta = input.scrollDelta + Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip;
+                input.scrollDelta =
+                    input.scrollDelta + Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip;
             }
             break;
         case SDL_FINGERDOWN:
@@ -196,7 +198,8 @@ void SdlPlatform::HandleFinger(const SDL_Event& event, InputState& input) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    const Vec2 position{event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)};
+    const Vec2 position{event.tfinger.x * static_cast<float>(width),
+                        event.tfinger.y * static_cast<float>(height)};
     if (event.type == SDL_FINGERDOWN) {
         input.touches.push_back(TouchState{AssignFingerId(event.tfinger.fingerId), position, true, false});
         return;
@@ -221,7 +224,8 @@ void SdlPlatform::HandleFinger(const SDL_Event& event, InputState& input) {
 int SdlPlatform::AssignFingerId(std::int64_t sdlId) {
     std::erase_if(fingers_, [&](const Finger& finger) { return finger.sdlId == sdlId; });
     int lowestFree = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.fingerId == lowestFree; })) {
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const Finger& f) { return f.fingerId == lowestFree; })) {
         ++lowestFree;
     }
     fingers_.push_back({sdlId, lowestFree});

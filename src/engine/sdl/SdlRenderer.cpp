@@ -37,7 +37,9 @@ SDL_Rect ToPixels(Rect rect) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
-    : renderer_(CreateRenderer(window, settings.vsync)), font_(font), textCache_(renderer_, font, settings.textCacheLines) {}
+    : renderer_(CreateRenderer(window, settings.vsync)),
+      font_(font),
+      textCache_(renderer_, font, settings.textCacheLines) {}
 
 SdlRenderer::~SdlRenderer() {
     for (const UploadedTexture& uploaded : uploaded_) {
@@ -90,9 +92,10 @@ void SdlRenderer::ConvertGeometry(const DrawList& list) {
     vertices_.resize(list.vertices.size());
     for (std::size_t i = 0; i < list.vertices.size(); ++i) {
         const DrawVertex& from = list.vertices[i];
-        vertices_[i] = SDL_Vertex{{from.position.x, from.position.y},
-                                  {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
-                                  {from.uv.x, from.uv.y}};
+        vertices_[i] = SDL_Vertex{
+            {from.position.x, from.position.y},
+            {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
+            {from.uv.x, from.uv.y}};
     }
     indices_.resize(list.indices.size());
     std::copy(list.indices.begin(), list.indices.end(), indices_.begin());
@@ -120,8 +123,8 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command, const TextureRegistr
     }
     SDL_Texture* texture = command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures);
     const int* indices = command.indexCount == 0 ? nullptr : &indices_[command.firstIndex];
-    SDL_RenderGeometry(renderer_, texture, &vertices_[command.firstVertex], static_cast<int>(command.vertexCount),
-                       indices, static_cast<int>(command.indexCount));
+    SDL_RenderGeometry(renderer_, texture, &vertices_[command.firstVertex],
+                       static_cast<int>(command.vertexCount), indices, static_cast<int>(command.indexCount));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {
@@ -163,8 +166,8 @@ void SdlRenderer::DrawTextLine(std::string_view line, const DrawCommand& command
     SDL_SetTextureColorMod(rendered.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(rendered.texture, ToByte(color.a));
     // Whole pixels keep the glyphs sharp.
-    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), rendered.width,
-                          rendered.height};
+    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                          rendered.width, rendered.height};
     SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
 }
 
@@ -181,13 +184,14 @@ SDL_Texture* SdlRenderer::TextureFor(int id, const TextureRegistry& textures) {
     if (uploaded.texture != nullptr && uploaded.version == source->version) {
         return uploaded.texture;
     }
-    if (uploaded.texture != nullptr && (uploaded.width != source->width || uploaded.height != source->height)) {
+    if (uploaded.texture != nullptr &&
+        (uploaded.width != source->width || uploaded.height != source->height)) {
         SDL_DestroyTexture(uploaded.texture);
         uploaded.texture = nullptr;
     }
     if (uploaded.texture == nullptr) {
-        uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width,
-                                             source->height);
+        uploaded.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             source->width, source->height);
         if (uploaded.texture == nullptr) {
             return nullptr;
         }
@@ -210,7 +214,8 @@ void SdlRenderer::SaveScreenshot() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     if (surface == nullptr) {
         screenshotError_ = std::string("no surface: ") + SDL_GetError();
-    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                    surface->pitch) != 0) {
         screenshotError_ = std::string("cannot read the frame: ") + SDL_GetError();
     } else if (IMG_SavePNG(surface, path.c_str()) != 0) {
         screenshotError_ = std::string("cannot write the PNG: ") + IMG_GetError();

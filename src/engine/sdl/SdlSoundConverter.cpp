@@ -16,8 +16,8 @@ std::vector<std::uint8_t> SdlSoundConverter::Convert(const std::vector<float>& s
         return {};
     }
     const int sourceRate = static_cast<int>(std::lround(kSourceRate * ClampPitch(pitch)));
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, sourceRate, format_, static_cast<Uint8>(channels_),
-                                                 deviceRate_);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, sourceRate, format_, static_cast<Uint8>(channels_), deviceRate_);
     if (stream == nullptr) {
         return {};
     }

@@ -10,7 +10,8 @@
 namespace hb::engine {
 
 std::size_t SdlTextCache::KeyHash::operator()(KeyView key) const {
-    return std::hash<std::string_view>{}(key.text) ^ (static_cast<std::size_t>(key.pixelSize) * 0x9E3779B97F4A7C15ull);
+    return std::hash<std::string_view>{}(key.text) ^
+           (static_cast<std::size_t>(key.pixelSize) * 0x9E3779B97F4A7C15ull);
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFont& font, std::size_t capacity)

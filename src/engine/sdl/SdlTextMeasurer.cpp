@@ -4,6 +4,8 @@
 
 namespace hb::engine {
 
-Vec2 SdlTextMeasurer::Measure(std::string_view utf8, float fontSize) const { return font_.Measure(utf8, fontSize); }
+Vec2 SdlTextMeasurer::Measure(std::string_view utf8, float fontSize) const {
+    return font_.Measure(utf8, fontSize);
+}
 
 }  // namespace hb::engine

@@ -38,7 +38,8 @@ void BuildRadial(FillOrigin origin, float amount, bool clockwise, std::vector<Ve
     fan.push_back({0.5f, 0.5f});
     fan.push_back(BoundaryPoint(start));
     // Corners sit at 45 + 90k degrees; the first one met in the sweep's direction comes first.
-    float corner = clockwise ? std::ceil((start - 45) / 90 - 1) * 90 + 45 : std::floor((start - 45) / 90 + 1) * 90 + 45;
+    float corner =
+        clockwise ? std::ceil((start - 45) / 90 - 1) * 90 + 45 : std::floor((start - 45) / 90 + 1) * 90 + 45;
     for (; (corner - start) * direction < sweep; corner += 90 * direction) {
         fan.push_back(BoundaryPoint(corner));
     }
@@ -47,7 +48,8 @@ void BuildRadial(FillOrigin origin, float amount, bool clockwise, std::vector<Ve
 
 }  // namespace
 
-void FillGeometry::Build(FillMethod method, FillOrigin origin, float amount, bool clockwise, std::vector<Vec2>& fan) {
+void FillGeometry::Build(FillMethod method, FillOrigin origin, float amount, bool clockwise,
+                         std::vector<Vec2>& fan) {
     fan.clear();
     if (!(amount > 0)) {
         return;

@@ -19,7 +19,8 @@ public:
     /// Fills `fan` (cleared first) with a triangle fan: fan[0] is the hub and every
     /// (fan[0], fan[i], fan[i+1]) is a triangle. Empty when `amount` <= 0; `amount` above 1
     /// counts as 1.
-    static void Build(FillMethod method, FillOrigin origin, float amount, bool clockwise, std::vector<Vec2>& fan);
+    static void Build(FillMethod method, FillOrigin origin, float amount, bool clockwise,
+                      std::vector<Vec2>& fan);
 };
 
 }  // namespace hb::engine

@@ -12,7 +12,7 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xFFFFFFFF}, {"black", 0x000000FF}, {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
+    {"white", 0xFFFFFFFF}, {"black", 0x000000FF},  {"red", 0xFF0000FF},    {"green", 0x00FF00FF},
     {"blue", 0x0000FFFF},  {"yellow", 0xFFFF00FF}, {"orange", 0xFFA500FF}, {"grey", 0x808080FF},
 };
 
@@ -166,7 +166,8 @@ void RichTextParser::Parse(std::string_view text, Color color, float fontSize, s
     builder.Finish();
 }
 
-void RichTextParser::ParsePlain(std::string_view text, Color color, float fontSize, std::vector<TextRun>& runs) {
+void RichTextParser::ParsePlain(std::string_view text, Color color, float fontSize,
+                                std::vector<TextRun>& runs) {
     RunBuilder builder(color, fontSize, runs);
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {

@@ -28,7 +28,8 @@ const Reward& RewardsModule::GetGrantable(const std::string& rewardId) const {
                                 "\"; only Soft and Hard can be granted");
     }
     if (!reward.BoostId.empty() && !_boostModule.HasBoost(BoostId(reward.BoostId))) {
-        throw std::out_of_range("Reward \"" + rewardId + "\" grants the unknown boost \"" + reward.BoostId + "\"");
+        throw std::out_of_range("Reward \"" + rewardId + "\" grants the unknown boost \"" + reward.BoostId +
+                                "\"");
     }
     if (!reward.SpeedupId.empty() && !_boostModule.HasSpeedup(SpeedupId(reward.SpeedupId))) {
         throw std::out_of_range("Reward \"" + rewardId + "\" grants the unknown speed-up \"" +

@@ -1,13 +1,12 @@
-#include "core/data/DataReader.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/data/BalanceData.h"
 #include "core/data/DataError.h"
+#include "core/data/DataReader.h"
 #include "core/data/PlayerState.h"
 #include "core/data/ShopData.h"
 #include "settings/MasterVolume.h"
@@ -38,15 +37,16 @@ TEST(DataReader, NewStateDocumentHasTypesFirstAndFieldsInOrder) {
     const std::string generator =
         R"({"$type":"Core.Data.GeneratorData, Core","IsActive":false,"GeneratorLevel":0,)"
         R"("GeneratorLevels":[0,0,0,0],"StoredCurrency":0,"LastCollectTime":0,"IsAutomated":false})";
-    EXPECT_EQ(DataReader::GetData(*state),
-              R"({"$type":"Core.Data.PlayerState, Core","Exp":0,)"
-              R"("Currency":{"$type":"Core.Data.CurrencyData, Core",)"
-              R"("Currencies":{"Soft":0,"Hard":0,"Prestige":0},"TotalEarned":{"Soft":0,"Hard":0,"Prestige":0}},)"
-              R"("BoostStartTime":{},"Generators":{"place1":)" +
-                  generator + R"(,"place2":)" + generator +
-                  R"(},"PruchasedItems":{},"PurchaseCounts":{},"BoostsAmount":{},"TutorialStep":null,)"
-                  R"("TutorialComplete":false,"AdsDisabled":false,"AcceleratorOpened":false,"RebornCounter":0,)"
-                  R"("LastIngameTime":0,"Settings":{"$type":"SettingsData, Settings","sfxState":true,"hapticState":true}})");
+    EXPECT_EQ(
+        DataReader::GetData(*state),
+        R"({"$type":"Core.Data.PlayerState, Core","Exp":0,)"
+        R"("Currency":{"$type":"Core.Data.CurrencyData, Core",)"
+        R"("Currencies":{"Soft":0,"Hard":0,"Prestige":0},"TotalEarned":{"Soft":0,"Hard":0,"Prestige":0}},)"
+        R"("BoostStartTime":{},"Generators":{"place1":)" +
+            generator + R"(,"place2":)" + generator +
+            R"(},"PruchasedItems":{},"PurchaseCounts":{},"BoostsAmount":{},"TutorialStep":null,)"
+            R"("TutorialComplete":false,"AdsDisabled":false,"AcceleratorOpened":false,"RebornCounter":0,)"
+            R"("LastIngameTime":0,"Settings":{"$type":"SettingsData, Settings","sfxState":true,"hapticState":true}})");
 }
 
 TEST(DataReader, SaveThenLoadGivesAnEqualState) {
@@ -137,7 +137,8 @@ TEST(DataReader, TypeHintsMayOnlyNameTheDeclaredRecord) {
               "");
     EXPECT_EQ(ReadError<PlayerState>(R"({"Settings":{"$type":"Evil.Type, Payload","sfxState":true}})"), "");
     EXPECT_EQ(ReadError<PlayerState>(R"({"Settings":{"$type":"Core.Data.Reward, Core"}})"),
-              "Doc.json, Settings: \"$type\" names Core.Data.Reward, Core, but the field holds SettingsData, Settings");
+              "Doc.json, Settings: \"$type\" names Core.Data.Reward, Core, but the field holds SettingsData, "
+              "Settings");
     EXPECT_NE(ReadError<PlayerState>(R"({"Generators":{"$type":"Core.Data.GeneratorData, Core"}})")
                   .find("Doc.json, Generators: \"$type\" names Core.Data.GeneratorData"),
               std::string::npos);
@@ -149,15 +150,18 @@ TEST(DataReader, ErrorsNameTheDocumentThePlaceAndTheProblem) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n  \"Places\": {\n    \"p\": { \"Price\": 12, }\n  }\n}", "Doc.json, line 3, column 25: "},
         {R"({"Places":{"p":{"Price":"cheap"}}})", "Doc.json, Places.p.Price: expected a number"},
-        {R"({"Common":{"MaxGeneratorLevels":[25,2.5]}})", "Doc.json, Common.MaxGeneratorLevels[1]: expected an integer"},
-        {R"({"Common":{"LevelToIncrease":3000000000}})", "Doc.json, Common.LevelToIncrease: expected an integer"},
+        {R"({"Common":{"MaxGeneratorLevels":[25,2.5]}})",
+         "Doc.json, Common.MaxGeneratorLevels[1]: expected an integer"},
+        {R"({"Common":{"LevelToIncrease":3000000000}})",
+         "Doc.json, Common.LevelToIncrease: expected an integer"},
         {R"({"Tutorial":{"s":{"BlockInput":1}}})", "Doc.json, Tutorial.s.BlockInput: expected true or false"},
         {R"({"Places":[]})", "Doc.json, Places: expected an object"},
         {R"([1])", "Doc.json: expected an object"},
         {"", "Doc.json, line 1, column 1: "},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(ReadError<BalanceData>(text).rfind(expected, 0), 0u) << text << "\n" << ReadError<BalanceData>(text);
+        EXPECT_EQ(ReadError<BalanceData>(text).rfind(expected, 0), 0u) << text << "\n"
+                                                                       << ReadError<BalanceData>(text);
     }
 }
 
@@ -176,7 +180,8 @@ TEST(DataReader, BalanceDefaultsAndOrder) {
     }
     EXPECT_EQ(order, "bac");
 
-    const auto listed = DataReader::GetObject<BalanceData>(R"({"Common":{"MaxGeneratorLevels":[1,2]}})", "Balance.json");
+    const auto listed =
+        DataReader::GetObject<BalanceData>(R"({"Common":{"MaxGeneratorLevels":[1,2]}})", "Balance.json");
     EXPECT_EQ(listed.Common.MaxGeneratorLevels, (std::vector<int>{1, 2}));
     EXPECT_EQ(listed.Common.GetMaxGeneratorLevel(), 3);
 }

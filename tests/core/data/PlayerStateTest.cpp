@@ -1,10 +1,9 @@
-#include "core/data/PlayerState.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/data/PlayerState.h"
 #include "core/log/Logger.h"
 
 namespace hb {
@@ -94,12 +93,9 @@ TEST(PlayerState, LevelMigrationFillsSkillsInOrderUpToTheirCaps) {
         std::vector<int> levels;
     };
     const Case cases[] = {
-        {30, {25, 5, 0, 0}},
-        {60, {25, 25, 10, 0}},
-        {200, {25, 25, 50, 100}},
-        {250, {25, 25, 50, 100}},  // the last 50 are dropped
-        {0, {0, 0, 0, 0}},
-        {-4, {0, 0, 0, 0}},
+        {30, {25, 5, 0, 0}},      {60, {25, 25, 10, 0}},
+        {200, {25, 25, 50, 100}}, {250, {25, 25, 50, 100}},  // the last 50 are dropped
+        {0, {0, 0, 0, 0}},        {-4, {0, 0, 0, 0}},
     };
     const BalanceData balance = Places({"p"});
     for (const Case& c : cases) {

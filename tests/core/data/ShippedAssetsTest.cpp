@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "core/data/BalanceData.h"
 #include "core/data/DataReader.h"
@@ -76,7 +76,8 @@ TEST_F(ShippedAssetsTest, NinePlacesGrowingInPriceAndIncome) {
         EXPECT_GT(place.IncomeFactor, 0) << id;
         if (previous) {
             EXPECT_GT(place.Price, previous->Price) << id;
-            EXPECT_GT(place.IncomeAmount / place.IncomeTime, previous->IncomeAmount / previous->IncomeTime) << id;
+            EXPECT_GT(place.IncomeAmount / place.IncomeTime, previous->IncomeAmount / previous->IncomeTime)
+                << id;
         }
         previous = &place;
     }
@@ -138,16 +139,19 @@ TEST_F(ShippedAssetsTest, ShopItemsRewardsAndRequirementsResolve) {
             EXPECT_EQ(item.Id, itemId);
             ASSERT_TRUE(item.Price) << itemId;
             EXPECT_TRUE(priceTypes.count(item.Price->Type)) << itemId;
-            EXPECT_TRUE(item.Price->Type != "Ads" || !item.Price->ValueStr.empty()) << itemId << " has no placement";
+            EXPECT_TRUE(item.Price->Type != "Ads" || !item.Price->ValueStr.empty())
+                << itemId << " has no placement";
             EXPECT_TRUE(shop->Rewards.count(item.Reward)) << itemId << " grants " << item.Reward;
             EXPECT_TRUE(!item.Requirement || IsPlace(item.Requirement->PlaceTaken)) << itemId;
-            EXPECT_TRUE(!item.DayLimit || item.MultiPurchase) << itemId << ": a day limit on a single purchase";
+            EXPECT_TRUE(!item.DayLimit || item.MultiPurchase)
+                << itemId << ": a day limit on a single purchase";
         }
     }
     for (const auto& [rewardId, reward] : shop->Rewards) {
         EXPECT_TRUE(reward.BoostId.empty() || balance->Boosts.count(reward.BoostId)) << rewardId;
         EXPECT_TRUE(reward.SpeedupId.empty() || balance->Speedups.count(reward.SpeedupId)) << rewardId;
-        EXPECT_TRUE(!reward.Currency || reward.Currency->Type == "Soft" || reward.Currency->Type == "Hard") << rewardId;
+        EXPECT_TRUE(!reward.Currency || reward.Currency->Type == "Soft" || reward.Currency->Type == "Hard")
+            << rewardId;
     }
     EXPECT_TRUE(shop->Rewards.count("newGeneratorReward"));
     EXPECT_EQ(shop->Categories.at("special").Items.at("genie").Price->Type, "Ads");

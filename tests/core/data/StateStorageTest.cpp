@@ -1,11 +1,10 @@
-#include "core/data/StateStorage.h"
-
-#include <gtest/gtest.h>
-
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/data/DataReader.h"
+#include "core/data/StateStorage.h"
 #include "core/log/Logger.h"
 #include "platform/MemoryPreferencesStore.h"
 
@@ -51,8 +50,7 @@ TEST_F(StateStorageTest, SavedStateLoadsBackMigratedAndCompleted) {
 
 TEST_F(StateStorageTest, UnreadableSaveIsKeptAndANewStateStarts) {
     const std::string cases[] = {
-        R"({"Generators":{"p1":{"IsActive":tru}}})",
-        R"({"Generators":{"p1":{"GeneratorLevels":"many"}}})",
+        R"({"Generators":{"p1":{"IsActive":tru}}})", R"({"Generators":{"p1":{"GeneratorLevels":"many"}}})",
         R"({"Settings":{"$type":"Core.Data.PlayerState, Core"}})",
         std::string(200'000, '['),  // deeper than the stack could follow
     };
@@ -62,7 +60,8 @@ TEST_F(StateStorageTest, UnreadableSaveIsKeptAndANewStateStarts) {
         const LoadResult loaded = storage.Load(balance);
         EXPECT_TRUE(loaded.recoveredFromError) << text.substr(0, 60);
         EXPECT_EQ(store.Get(loaded.backupKey), text);
-        EXPECT_EQ(loaded.backupKey.rfind("PlayerStateData.unreadable.1766400000000", 0), 0u) << loaded.backupKey;
+        EXPECT_EQ(loaded.backupKey.rfind("PlayerStateData.unreadable.1766400000000", 0), 0u)
+            << loaded.backupKey;
         EXPECT_FALSE(loaded.state->Generators.at("p1").IsActive);
         EXPECT_TRUE(log.Contains("could not be read (PlayerStateData"));
         EXPECT_NE(loaded.message.find(loaded.backupKey), std::string::npos);

@@ -1,19 +1,20 @@
-#include "core/ids/Id.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <unordered_map>
 
-#include "core/data/DataReader.h"
+#include <gtest/gtest.h>
+
 #include "core/data/DataError.h"
+#include "core/data/DataReader.h"
+#include "core/ids/Id.h"
 #include "core/ids/IdWrap.h"
 
 namespace hb {
 namespace {
 
 template <class A, class B>
-constexpr bool Comparable = requires(const A& a, const B& b) { a == b; };
+constexpr bool Comparable = requires(const A& a, const B& b) {
+    a == b;
+};
 
 TEST(Id, EqualityHashAndTextFollowTheKey) {
     const PlaceId a("place1");
@@ -93,7 +94,8 @@ TEST(IdWrap, AWrongValueFailsTheRead) {
         DataReader::GetObject<ListHolder>(R"({"Rates":{"a":"fast"}})", "test");
         FAIL() << "read a string as a double";
     } catch (const DataError& error) {
-        EXPECT_NE(std::string(error.what()).find("Failed to convert a : String"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Failed to convert a : String"), std::string::npos)
+            << error.what();
     }
 }
 

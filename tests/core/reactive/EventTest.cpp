@@ -1,12 +1,11 @@
-#include "core/reactive/Event.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/reactive/Event.h"
 #include "core/reactive/Observable.h"
 
 namespace hb {
@@ -18,7 +17,7 @@ TEST(Event, CallsInSubscriptionOrderAndRemovesSafelyDuringACall) {
     Event<int>::HandlerId second = 0;
     event.Add([&](int v) {
         calls.push_back(v);
-        event.Remove(second);                            // removed before it runs
+        event.Remove(second);                                 // removed before it runs
         event.Add([&](int w) { calls.push_back(w * 100); });  // first called next time
     });
     second = event.Add([&](int v) { calls.push_back(-v); });
@@ -59,7 +58,10 @@ TEST(Event, OneShotFiringCallsNoRemovedHandler) {
     });
     second = event.Add([&] { calls.push_back(2); });
     // Within the one-shot firing, a handler removing a later one keeps it from being called.
-    third = event.Add([&] { calls.push_back(3); event.Remove(third + 1); });
+    third = event.Add([&] {
+        calls.push_back(3);
+        event.Remove(third + 1);
+    });
     event.Add([&] { calls.push_back(4); });
     event.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));

@@ -1,11 +1,11 @@
-#include "core/text/Formatter.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/text/Formatter.h"
 
 namespace hb {
 namespace {
@@ -71,7 +71,8 @@ TEST(Formatter, FormatTimeMiliseconds) {
 
 TEST(Formatter, PowerSuffixes) {
     const std::pair<int, const char*> cases[] = {
-        {0, ""}, {2, ""}, {3, "K"}, {14, "T"}, {15, "aa"}, {18, "bb"}, {90, "zz"}, {93, "aba"}, {96, "abb"}, {308, "adt"},
+        {0, ""},    {2, ""},    {3, "K"},    {14, "T"},   {15, "aa"},
+        {18, "bb"}, {90, "zz"}, {93, "aba"}, {96, "abb"}, {308, "adt"},
     };
     for (const auto& [power, suffix] : cases) {
         EXPECT_EQ(Formatter::GetPowerSuffix(power), suffix) << power;

@@ -1,10 +1,9 @@
-#include "engine/sdl/FontLocator.h"
-
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "engine/sdl/FontLocator.h"
 #include "support/TempDir.h"
 
 namespace hb::engine {
@@ -37,7 +36,8 @@ TEST_F(FontLocatorTest, FirstExistingCandidateWins) {
         {directory_.Path().string(), nullptr, fontconfigChoice},  // a folder is not a font
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "configured=" << c.configured << " env=" << (c.environment ? c.environment : "-"));
+        SCOPED_TRACE(::testing::Message()
+                     << "configured=" << c.configured << " env=" << (c.environment ? c.environment : "-"));
         if (c.environment != nullptr) {
             setenv(FontLocator::kEnvironmentVariable.data(), c.environment, 1);
         } else {

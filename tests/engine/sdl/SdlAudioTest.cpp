@@ -1,5 +1,3 @@
-#include "engine/sdl/SdlAudio.h"
-
 #include <cmath>
 #include <stdexcept>
 
@@ -9,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "core/log/Logger.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlTestSetup.h"
 
 namespace hb::engine {
@@ -30,11 +29,17 @@ TEST(SdlSoundConverter, PitchResamplesTheLength) {
     const struct {
         float pitch;
         double lengthRatio;
-    } cases[] = {{2, 0.5}, {0.5f, 2}, {0.75f, 1 / 0.75}, {0, 1 / SdlSoundConverter::kMinPitch},
-                 {-1, 1 / SdlSoundConverter::kMinPitch}, {100, 1 / SdlSoundConverter::kMaxPitch}, {NAN, 1}};
+    } cases[] = {{2, 0.5},
+                 {0.5f, 2},
+                 {0.75f, 1 / 0.75},
+                 {0, 1 / SdlSoundConverter::kMinPitch},
+                 {-1, 1 / SdlSoundConverter::kMinPitch},
+                 {100, 1 / SdlSoundConverter::kMaxPitch},
+                 {NAN, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);
-        EXPECT_NEAR(static_cast<double>(converter.Convert(tone, c.pitch).size()) / asMade, c.lengthRatio, 0.01);
+        EXPECT_NEAR(static_cast<double>(converter.Convert(tone, c.pitch).size()) / asMade, c.lengthRatio,
+                    0.01);
     }
     EXPECT_TRUE(converter.Convert({}, 1).empty());
 }

@@ -1,11 +1,10 @@
-#include "engine/sdl/SdlFont.h"
-
 #include <cmath>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "engine/sdl/FontLocator.h"
+#include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 
 namespace hb::engine {

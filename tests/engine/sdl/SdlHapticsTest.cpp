@@ -1,9 +1,8 @@
-#include "engine/sdl/SdlHaptics.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/SdlTestSetup.h"
 
 namespace hb::engine {

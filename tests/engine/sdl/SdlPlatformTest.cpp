@@ -1,5 +1,3 @@
-#include "engine/sdl/SdlPlatform.h"
-
 #include <cstring>
 #include <memory>
 
@@ -7,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlTestSetup.h"
 
 namespace hb::engine {

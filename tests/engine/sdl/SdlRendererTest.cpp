@@ -1,5 +1,3 @@
-#include "engine/sdl/SdlRenderer.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTestSetup.h"
 #include "support/TempDir.h"
 
@@ -29,7 +28,8 @@ struct Rgb {
 
 /// Within a few steps per channel: linear texture filtering bleeds a little across texels.
 ::testing::AssertionResult Near(Rgb actual, Rgb want) {
-    if (std::abs(actual.r - want.r) <= 6 && std::abs(actual.g - want.g) <= 6 && std::abs(actual.b - want.b) <= 6) {
+    if (std::abs(actual.r - want.r) <= 6 && std::abs(actual.g - want.g) <= 6 &&
+        std::abs(actual.b - want.b) <= 6) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << actual << " is not near " << want;
@@ -45,9 +45,11 @@ protected:
 
     void SetUp() override {
         test::UseHeadlessSdl();
-        platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Settings{"test", kWidth, kHeight, true, false});
+        platform_ =
+            std::make_unique<SdlPlatform>(SdlPlatform::Settings{"test", kWidth, kHeight, true, false});
         font_ = std::make_unique<SdlFont>(FontLocator::Find(""));
-        renderer_ = std::make_unique<SdlRenderer>(platform_->Window(), *font_, SdlRenderer::Settings{false, 4});
+        renderer_ =
+            std::make_unique<SdlRenderer>(platform_->Window(), *font_, SdlRenderer::Settings{false, 4});
         list_.clearColor = kClear;
     }
     void TearDown() override {

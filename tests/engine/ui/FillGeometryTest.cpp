@@ -1,9 +1,9 @@
-#include "engine/ui/FillGeometry.h"
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <vector>
+#include "engine/ui/FillGeometry.h"
 
 namespace hb::engine {
 namespace {
@@ -38,7 +38,8 @@ TEST(FillGeometry, CoversTheFilledShareOfTheSquare) {
     };
     std::vector<Vec2> fan;
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.method) << " origin " << int(c.origin) << " amount " << c.amount);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.method) << " origin " << int(c.origin) << " amount " << c.amount);
         FillGeometry::Build(c.method, c.origin, c.amount, c.clockwise, fan);
         EXPECT_NEAR(FanArea(fan), c.area, 1e-4f);
     }
@@ -64,7 +65,9 @@ TEST(FillGeometry, StartsAtTheOriginAndTurnsTheRightWay) {
         auto covers = [&](Vec2 p) {
             for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
                 const Vec2 a = fan[0], b = fan[i], d = fan[i + 1];
-                auto side = [](Vec2 u, Vec2 v, Vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+                auto side = [](Vec2 u, Vec2 v, Vec2 w) {
+                    return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+                };
                 const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
                 if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) {
                     return true;

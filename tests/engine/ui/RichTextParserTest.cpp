@@ -1,9 +1,9 @@
-#include "engine/ui/RichTextParser.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "engine/ui/RichTextParser.h"
 
 namespace hb::engine {
 namespace {
@@ -25,7 +25,8 @@ TEST(RichTextParser, SplitsIntoStyledRuns) {
         std::vector<Expected> want;
     } cases[] = {
         {"plain", {{"plain", kWhite, 40, false}}},
-        {"a<color=#FF0000>b</color>c", {{"a", kWhite, 40, false}, {"b", kRed, 40, false}, {"c", kWhite, 40, false}}},
+        {"a<color=#FF0000>b</color>c",
+         {{"a", kWhite, 40, false}, {"b", kRed, 40, false}, {"c", kWhite, 40, false}}},
         {"<color=\"#00FF0080\">x</color>", {{"x", kGreenHalf, 40, false}}},
         {"<color=red><size=20>x</size>y</color>", {{"x", kRed, 20, false}, {"y", kRed, 40, false}}},
         {"<size=150%>x</size>", {{"x", kWhite, 60, false}}},

@@ -1,8 +1,7 @@
-#include "services/ads/DummyAdService.h"
-
 #include <gtest/gtest.h>
 
 #include "services/ads/AdServiceCreator.h"
+#include "services/ads/DummyAdService.h"
 #include "utils/TimeUtils.h"
 
 namespace hb {

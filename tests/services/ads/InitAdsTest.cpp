@@ -1,13 +1,12 @@
-#include "services/ads/InitAds.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/LocalAdNetwork.h"
+#include "services/ads/InitAds.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 

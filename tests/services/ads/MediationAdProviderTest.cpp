@@ -1,12 +1,11 @@
-#include "services/ads/MediationAdProvider.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "core/log/Logger.h"
 #include "platform/LocalAdNetwork.h"
+#include "services/ads/MediationAdProvider.h"
 #include "services/shop/ShopFakes.h"
 #include "statistic/AllStats.h"
 #include "utils/Scheduler.h"
@@ -27,7 +26,9 @@ public:
     void SetIsDebug(bool) override {}
     void SetAppId(const std::string&) override {}
     void Start(const std::string&, const std::string&) override {}
-    void SendEvent(const std::string& eventName, const AnalyticsStrings&) override { _sent.push_back(eventName); }
+    void SendEvent(const std::string& eventName, const AnalyticsStrings&) override {
+        _sent.push_back(eventName);
+    }
 
 private:
     std::vector<std::string>& _sent;

@@ -7,9 +7,16 @@
 namespace hb {
 
 TEST(Calculator, PrestigeAmountIsWholeAndGrowsWithThePowerOfEarnings) {
-    const struct { double earned, want; } cases[] = {
-        {0, 0}, {5e7, 85}, {1e8, 110}, {1e9, 257}, {1e12, 3321},
-        {-1e9, 0}, {std::numeric_limits<double>::quiet_NaN(), 0},  // never a NaN payout
+    const struct {
+        double earned, want;
+    } cases[] = {
+        {0, 0},
+        {5e7, 85},
+        {1e8, 110},
+        {1e9, 257},
+        {1e12, 3321},
+        {-1e9, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},  // never a NaN payout
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.earned);

@@ -66,7 +66,8 @@ TEST_F(GeneratorsModuleTest, BuildAsksForConfirmationAndAnnouncesTheStart) {
     EXPECT_FALSE(Record("p1").IsActive);
     module.Build(PlaceId("p1"));
     std::function<void(bool)> second;
-    module.BuildFunc([&](const PlaceId&, std::function<void(bool)> callback) { second = std::move(callback); });
+    module.BuildFunc(
+        [&](const PlaceId&, std::function<void(bool)> callback) { second = std::move(callback); });
     module.Build(PlaceId("p1"));  // asked again before the first answer
     answer(true);
     EXPECT_TRUE(Record("p1").IsActive);

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FileLines.h"
 #include "platform/PushSdk.h"
 #include "services/notifications/InitNotificationsTask.h"
 #include "services/notifications/NotificationService.h"
 #include "services/tutorial/LogicChainFixture.h"
+#include "support/FileLines.h"
 
 namespace hb {
 namespace {

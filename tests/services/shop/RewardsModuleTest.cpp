@@ -1,10 +1,9 @@
-#include "services/shop/RewardsModule.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "services/shop/RewardsModule.h"
 #include "services/shop/ShopFakes.h"
 
 namespace hb {

@@ -1,13 +1,12 @@
-#include "services/shop/ShopModule.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "core/log/Logger.h"
 #include "services/shop/RewardsModule.h"
 #include "services/shop/ShopFakes.h"
+#include "services/shop/ShopModule.h"
 #include "utils/TimeUtils.h"
 
 namespace hb {
