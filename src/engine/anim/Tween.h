@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/anim/Ease.h"
+#include "core/math/Ease.h"
 #include "engine/anim/TweenTimeline.h"
 
 namespace hb::engine {

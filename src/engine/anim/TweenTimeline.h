@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/anim/Ease.h"
+#include "core/math/Ease.h"
 
 namespace hb::engine {
 
@@ -15,6 +15,8 @@ class TweenTimeline {
 public:
     /// Endless loops, for `SetLoops`.
     static constexpr int kEndless = -1;
+    /// The ease a tween gets unless told otherwise.
+    static constexpr Ease kDefaultEase = Ease::OutQuad;
 
     TweenTimeline() = default;
     explicit TweenTimeline(float durationSec);

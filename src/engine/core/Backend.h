@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/DrawList.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

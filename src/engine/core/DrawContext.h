@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/Color.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
 #include "engine/core/Backend.h"
 #include "engine/core/DrawList.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Color.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 
 namespace hb::engine {
 

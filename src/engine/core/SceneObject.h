@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/math/Vec3.h"
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SortingLayer.h"

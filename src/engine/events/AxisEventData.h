@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 #include "engine/events/BaseEventData.h"
 
 namespace hb::engine {

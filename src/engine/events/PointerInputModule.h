@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/math/Vec2.h"
 #include "engine/core/Backend.h"
-#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/AxisEventData.h"
 #include "engine/events/BaseEventData.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Color.h"
 
 namespace hb::engine {
 
