@@ -9,8 +9,9 @@
 #include "core/math/Rect.h"
 #include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
-#include "engine/core/Backend.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/ITextMeasurer.h"
+#include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/math/Vec2.h"
-#include "engine/core/Backend.h"
+#include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TouchState.h"
 #include "engine/events/AxisEventData.h"
 #include "engine/events/BaseEventData.h"
 #include "engine/events/BaseInputModule.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DrawContext.h"
+#include "engine/core/TextureRegistry.h"
 #include "engine/headless/HeadlessTextMeasurer.h"
 
 namespace hb::engine {

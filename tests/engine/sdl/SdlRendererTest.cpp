@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 
 #include "core/log/Logger.h"
+#include "engine/core/Texture.h"
+#include "engine/core/TextureRegistry.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Texture.h"
 #include "engine/events/UiScene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
