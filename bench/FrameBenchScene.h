@@ -9,6 +9,7 @@
 
 #include "core/math/Vec2.h"
 #include "engine/IconLoader.h"
+#include "engine/anim/LoopType.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"

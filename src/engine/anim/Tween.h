@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/math/Ease.h"
+#include "engine/anim/LoopType.h"
 #include "engine/anim/TweenTimeline.h"
 
 namespace hb::engine {

@@ -9,8 +9,11 @@
 #include "core/math/Rect.h"
 #include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
+#include "engine/core/DrawCommand.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/DrawVertex.h"
 #include "engine/core/ITextMeasurer.h"
+#include "engine/core/TextAlign.h"
 #include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/math/Vec2.h"
+#include "engine/core/DrawCommand.h"
 #include "engine/core/IRenderer.h"
 #include "engine/core/TextureRegistry.h"
 

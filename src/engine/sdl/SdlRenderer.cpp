@@ -10,6 +10,8 @@
 
 #include "core/log/Logger.h"
 #include "core/math/Color.h"
+#include "engine/core/DrawVertex.h"
+#include "engine/core/TextAlign.h"
 #include "engine/core/Texture.h"
 #include "engine/sdl/SdlFont.h"
 

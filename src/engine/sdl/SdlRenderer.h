@@ -6,6 +6,7 @@
 
 #include "core/math/Rect.h"
 #include "core/math/Vec2.h"
+#include "engine/core/DrawCommand.h"
 #include "engine/core/IRenderer.h"
 #include "engine/core/TextureRegistry.h"
 #include "engine/sdl/SdlTextCache.h"
