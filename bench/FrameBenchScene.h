@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "core/math/Vec2.h"
 #include "engine/IconLoader.h"
+#include "engine/anim/LoopType.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"
@@ -17,6 +19,7 @@
 
 namespace bench {
 
+using hb::Vec2;
 using namespace hb::engine;
 
 /// A per-frame callback with a little work in it.

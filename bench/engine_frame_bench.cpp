@@ -39,7 +39,7 @@ namespace {
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 /// The pointer's place in frame `frame`: a sweep over the grid that repeats every 600 frames.
-hb::engine::Vec2 PointerAt(long long frame) {
+hb::Vec2 PointerAt(long long frame) {
     const long long step = frame % 600;
     return {static_cast<float>((step * 9) % 540), static_cast<float>((step * 37) % 960)};
 }

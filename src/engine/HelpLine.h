@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/math/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/math/Color.h"
+
 namespace hb::engine {
 
 namespace {

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Backend.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Texture.h"
+#include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {
 

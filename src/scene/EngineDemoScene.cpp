@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/IconLoader.h"
+#include "engine/anim/LoopType.h"
+#include "engine/core/TextAlign.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FillMethod.h"
 
 namespace hb {
 

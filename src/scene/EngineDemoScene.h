@@ -27,19 +27,19 @@ public:
     int Clicks() const { return clicks_; }
 
     /// Canvas places checked by the screenshot test.
-    static constexpr engine::Vec2 kFillCentre{540, 1170};
+    static constexpr Vec2 kFillCentre{540, 1170};
     static constexpr float kFillSize = 400;
-    static constexpr engine::Vec2 kBurstButtonCentre{240, 300};
-    static constexpr engine::Vec2 kButtonSize{270, 120};
+    static constexpr Vec2 kBurstButtonCentre{240, 300};
+    static constexpr Vec2 kButtonSize{270, 120};
     static constexpr unsigned kBurstButtonRgba = 0xF28CB2FF;
     static constexpr unsigned kFillRgba = 0xE8476AFF;
     static constexpr unsigned kRingRgba = 0xF6D5DEFF;
 
 private:
-    engine::SceneObject& MakeButton(engine::SceneObject& canvas, const char* label, engine::Vec2 centre,
+    engine::SceneObject& MakeButton(engine::SceneObject& canvas, const char* label, Vec2 centre,
                                     unsigned rgba, std::function<void()> onClick);
-    engine::Text& MakeText(engine::SceneObject& parent, const char* name, engine::Vec2 centre,
-                           engine::Vec2 size, float fontSize);
+    engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                           float fontSize);
     void Burst();
     void StartPulse();
     void Count();

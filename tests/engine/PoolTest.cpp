@@ -3,6 +3,7 @@
 #include "engine/IconLoader.h"
 #include "engine/Pool.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Texture.h"
 #include "engine/headless/HeadlessEngine.h"
 
 namespace hb::engine {

@@ -13,7 +13,6 @@ namespace hb {
 namespace {
 
 using engine::SceneObject;
-using engine::Vec2;
 using Log = std::vector<std::string>;
 
 /// A marked panel with a recorded button inside it, and a recorded button outside.

@@ -11,7 +11,6 @@ namespace hb {
 namespace {
 
 using engine::HeadlessEngine;
-using engine::Vec2;
 
 /// Presses in one frame and releases in the next, at a canvas point.
 void ClickAt(HeadlessEngine& headless, Vec2 canvas) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Backend.h"
+#include "engine/core/IHapticsDevice.h"
 #include "settings/IHaptics.h"
 
 namespace hb {

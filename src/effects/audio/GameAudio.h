@@ -4,6 +4,8 @@
 
 #include "effects/audio/EngineHaptics.h"
 #include "engine/core/Engine.h"
+#include "engine/core/IAudioDevice.h"
+#include "engine/core/IHapticsDevice.h"
 #include "settings/Settings.h"
 #include "settings/SettingsData.h"
 #include "settings/SoundManager.h"

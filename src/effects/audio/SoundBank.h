@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Backend.h"
+#include "engine/core/IAudioDevice.h"
 #include "settings/Settings.h"
 
 namespace hb {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/math/Color.h"
 
 namespace hb::engine {
 

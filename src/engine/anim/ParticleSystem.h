@@ -5,8 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "core/math/Color.h"
+#include "core/math/Vec3.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/Vec2.h"
+#include "core/math/Vec3.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/anim/Ease.h"
+#include "core/math/Ease.h"
+#include "engine/anim/LoopType.h"
 #include "engine/anim/TweenTimeline.h"
 
 namespace hb::engine {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/log/Logger.h"
+#include "core/math/Vec2.h"
 #include "engine/anim/TweenOffsets.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"

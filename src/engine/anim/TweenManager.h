@@ -8,10 +8,11 @@
 #include <random>
 #include <vector>
 
+#include "core/math/Color.h"
+#include "core/math/Vec3.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenTimeline.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

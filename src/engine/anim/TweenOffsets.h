@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 
 namespace hb::engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/EaseValue.h"
+
 namespace hb::engine {
 
 TweenTimeline::TweenTimeline(float durationSec) : durationSec_(std::max(durationSec, 0.f)) {}

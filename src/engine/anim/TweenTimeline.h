@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/anim/Ease.h"
+#include "core/math/Ease.h"
+#include "engine/anim/LoopType.h"
 
 namespace hb::engine {
-
-/// How a tween runs its passes after the first: again from the start, or back and forth.
-enum class LoopType : std::uint8_t { Restart, Yoyo };
 
 /// The clock of one tween: an optional delay, then `loops` passes of `durationSec` each.
 /// Pure timing: it says where on its way the tween is; the tween manager applies the values.
@@ -15,6 +11,8 @@ class TweenTimeline {
 public:
     /// Endless loops, for `SetLoops`.
     static constexpr int kEndless = -1;
+    /// The ease a tween gets unless told otherwise.
+    static constexpr Ease kDefaultEase = Ease::OutQuad;
 
     TweenTimeline() = default;
     explicit TweenTimeline(float durationSec);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 
 namespace hb::engine {
 

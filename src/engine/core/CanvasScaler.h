@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -5,10 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/math/Color.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
-#include "engine/core/Backend.h"
+#include "engine/core/DrawCommand.h"
 #include "engine/core/DrawList.h"
-#include "engine/core/Math.h"
+#include "engine/core/DrawVertex.h"
+#include "engine/core/ITextMeasurer.h"
+#include "engine/core/TextAlign.h"
+#include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/Vec2.h"
 #include "engine/core/DrawContext.h"
 #include "engine/core/SafeCall.h"
 

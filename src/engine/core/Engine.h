@@ -4,15 +4,23 @@
 #include <functional>
 #include <vector>
 
+#include "core/math/Rect.h"
 #include "engine/anim/TweenManager.h"
-#include "engine/core/Backend.h"
 #include "engine/core/Camera.h"
 #include "engine/core/CanvasScaler.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/DrawPass.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/IAudioDevice.h"
+#include "engine/core/IHapticsDevice.h"
+#include "engine/core/IPlatform.h"
+#include "engine/core/IRenderer.h"
+#include "engine/core/ITextMeasurer.h"
+#include "engine/core/InputState.h"
+#include "engine/core/PlatformEvents.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
+#include "core/math/Vec3.h"
 
 namespace hb::engine {
 

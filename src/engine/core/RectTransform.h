@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Affine2.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

@@ -119,11 +119,4 @@ Routine EveryFrameUntil(std::function<bool()> step);
 /// Waits `delaySec` of scaled time, then calls `action`.
 Routine DelayedCall(float delaySec, std::function<void()> action);
 
-/// Names a started routine so that it can be stopped; 0 is none.
-struct RoutineHandle {
-    std::uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(RoutineHandle, RoutineHandle) = default;
-};
-
 }  // namespace hb::engine

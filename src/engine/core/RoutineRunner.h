@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace hb::engine {
 

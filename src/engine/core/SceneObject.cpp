@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/Logger.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"

@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/math/Vec3.h"
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/SortingLayer.h"
 
 namespace hb::engine {

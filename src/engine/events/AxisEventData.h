@@ -1,13 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 #include "engine/events/BaseEventData.h"
+#include "engine/events/MoveDirection.h"
 
 namespace hb::engine {
-
-enum class MoveDirection : std::uint8_t { Left, Up, Right, Down, None };
 
 /// A navigation move (arrow keys, pad) sent to the selected object.
 class AxisEventData : public BaseEventData {

@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "core/math/Vec2.h"
+#include "core/math/Vec3.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/events/RaycastResult.h"
 
 namespace hb::engine {

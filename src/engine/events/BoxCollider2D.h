@@ -2,8 +2,9 @@
 
 #include <memory>
 
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

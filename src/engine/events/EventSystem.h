@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/BaseRaycaster.h"
 #include "engine/events/RaycastResult.h"

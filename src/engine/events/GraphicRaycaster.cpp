@@ -1,5 +1,6 @@
 #include "engine/events/GraphicRaycaster.h"
 
+#include "core/math/Vec3.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/PointerEventData.h"
 #include "engine/ui/CanvasGroup.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 #include "engine/events/BaseRaycaster.h"
 
 namespace hb::engine {

@@ -1,5 +1,6 @@
 #include "engine/events/Physics2DRaycaster.h"
 
+#include "core/math/Vec3.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/BoxCollider2D.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/BaseEventData.h"
 #include "engine/events/RaycastResult.h"

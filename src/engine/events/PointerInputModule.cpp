@@ -5,6 +5,7 @@
 #include "engine/events/EventHandlers.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/ExecuteEvents.h"
+#include "engine/events/MoveDirection.h"
 
 namespace hb::engine {
 namespace {

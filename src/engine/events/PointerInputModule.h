@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
+#include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TouchState.h"
 #include "engine/events/AxisEventData.h"
 #include "engine/events/BaseEventData.h"
 #include "engine/events/BaseInputModule.h"

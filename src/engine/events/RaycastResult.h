@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
+#include "core/math/Vec3.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/core/IAudioDevice.h"
 
 namespace hb::engine {
 

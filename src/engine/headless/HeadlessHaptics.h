@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/core/IHapticsDevice.h"
 
 namespace hb::engine {
 

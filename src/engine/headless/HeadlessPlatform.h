@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/core/Backend.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
+#include "engine/core/IPlatform.h"
+#include "engine/core/InputState.h"
+#include "engine/core/PlatformEvents.h"
+#include "engine/core/TouchState.h"
 
 namespace hb::engine {
 

@@ -2,7 +2,10 @@
 
 #include <string_view>
 
-#include "engine/core/Backend.h"
+#include "core/math/Vec2.h"
+#include "engine/core/DrawCommand.h"
+#include "engine/core/IRenderer.h"
+#include "engine/core/TextureRegistry.h"
 
 namespace hb::engine {
 

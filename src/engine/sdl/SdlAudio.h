@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/core/IAudioDevice.h"
 #include "engine/sdl/SdlSoundConverter.h"
 
 struct Mix_Chunk;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
 
 struct _TTF_Font;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Backend.h"
+#include "engine/core/IHapticsDevice.h"
 
 struct _SDL_Haptic;
 

@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include "core/math/Vec2.h"
+#include "engine/core/TouchState.h"
+
 namespace hb::engine {
 
 namespace {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "core/math/Rect.h"
+#include "engine/core/IPlatform.h"
+#include "engine/core/InputState.h"
+#include "engine/core/PlatformEvents.h"
 
 struct SDL_Window;
 union SDL_Event;

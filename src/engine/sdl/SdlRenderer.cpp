@@ -9,6 +9,10 @@
 #include <SDL_ttf.h>
 
 #include "core/log/Logger.h"
+#include "core/math/Color.h"
+#include "engine/core/DrawVertex.h"
+#include "engine/core/TextAlign.h"
+#include "engine/core/Texture.h"
 #include "engine/sdl/SdlFont.h"
 
 namespace hb::engine {

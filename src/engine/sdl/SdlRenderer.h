@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "core/math/Rect.h"
+#include "core/math/Vec2.h"
+#include "engine/core/DrawCommand.h"
+#include "engine/core/IRenderer.h"
+#include "engine/core/TextureRegistry.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Backend.h"
+#include "core/math/Vec2.h"
+#include "engine/core/ITextMeasurer.h"
 
 namespace hb::engine {
 

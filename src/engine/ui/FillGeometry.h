@@ -1,17 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Vec2.h"
+#include "engine/ui/FillMethod.h"
+#include "engine/ui/FillOrigin.h"
 
 namespace hb::engine {
-
-enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
-
-/// Where a fill starts: horizontal fills use Left or Right, vertical ones Bottom or Top, radial
-/// ones the direction from the centre in which the sweep begins.
-enum class FillOrigin : std::uint8_t { Bottom, Right, Top, Left };
 
 /// The shape of a partly filled image, in the unit square (0,0 bottom left, y up).
 class FillGeometry {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/math/Color.h"
+#include "core/math/Vec2.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 
 namespace hb::engine {
 

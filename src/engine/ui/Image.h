@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/ui/FillGeometry.h"
+#include "engine/ui/FillMethod.h"
+#include "engine/ui/FillOrigin.h"
 #include "engine/ui/Graphic.h"
 
 namespace hb::engine {

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/InputState.h"
 #include "engine/events/BaseEventData.h"
 #include "engine/events/EventSystem.h"
 

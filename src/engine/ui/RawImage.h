@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/math/Rect.h"
 #include "engine/ui/Graphic.h"
 
 namespace hb::engine {

@@ -1,21 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "core/math/Color.h"
+#include "engine/ui/TextRun.h"
 
 namespace hb::engine {
-
-/// A piece of text drawn in one colour and size. A run never holds a line break; `newLine`
-/// says that it starts a new line.
-struct TextRun {
-    std::string text;
-    Color color;
-    float fontSize = 0;
-    bool newLine = false;
-};
 
 /// Splits rich text into runs. Known tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>
 /// (white, black, red, green, blue, yellow, orange, grey), </color>, <size=N> (canvas units),

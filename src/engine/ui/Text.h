@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/TextAlign.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextRun.h"
 
 namespace hb::engine {
 

@@ -38,22 +38,22 @@ void InterfaceMarker::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     }
 }
 
-ViewportRect InterfaceMarker::GetRect() const {
-    engine::Vec3 lower;
-    engine::Vec3 upper;
+Rect InterfaceMarker::GetRect() const {
+    Vec3 lower;
+    Vec3 upper;
     if (_rect != nullptr) {
-        const engine::Rect local = _rect->LocalRect();
+        const Rect local = _rect->LocalRect();
         const engine::Affine2 toCanvas = Object().LocalToWorld();
-        const engine::Vec2 canvas = GetEngine().Canvas().CanvasSize();
-        const engine::Vec2 a = toCanvas.Apply({local.x, local.y});
-        const engine::Vec2 b = toCanvas.Apply({local.x + local.width, local.y + local.height});
+        const Vec2 canvas = GetEngine().Canvas().CanvasSize();
+        const Vec2 a = toCanvas.Apply({local.x, local.y});
+        const Vec2 b = toCanvas.Apply({local.x + local.width, local.y + local.height});
         lower = {a.x / canvas.x, a.y / canvas.y, 0};
         upper = {b.x / canvas.x, b.y / canvas.y, 0};
     } else if (const engine::BoxCollider2D* collider = _collider.Get(); collider && _camera) {
-        const engine::Rect bounds = collider->WorldBounds();
+        const Rect bounds = collider->WorldBounds();
         const engine::Affine2 toWorld = Object().LocalToWorld();
-        const engine::Vec2 a = toWorld.ApplyVector({bounds.x, bounds.y});
-        const engine::Vec2 b = toWorld.ApplyVector({bounds.x + bounds.width, bounds.y + bounds.height});
+        const Vec2 a = toWorld.ApplyVector({bounds.x, bounds.y});
+        const Vec2 b = toWorld.ApplyVector({bounds.x + bounds.width, bounds.y + bounds.height});
         lower = _camera->WorldToViewportPoint({a.x, a.y, 0});
         upper = _camera->WorldToViewportPoint({b.x, b.y, 0});
     } else {

@@ -51,7 +51,7 @@ public:
     Event<>& Clicked() override { return _clicked; }
     /// The element's rectangle in viewport coordinates: a UI element's rectangle through the
     /// canvas, a scene object's 2D collider bounds through the main camera; empty otherwise.
-    ViewportRect GetRect() const override;
+    Rect GetRect() const override;
     std::weak_ptr<const void> AliveToken() const override { return Object().AliveToken(); }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/IColorTarget.h"
+#include "engine/anim/LoopType.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/headless/HeadlessEngine.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/LoopType.h"
 #include "engine/anim/TweenTimeline.h"
 
 namespace hb::engine {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/DrawCommand.h"
 #include "engine/core/DrawContext.h"
+#include "engine/core/DrawVertex.h"
+#include "engine/core/TextAlign.h"
+#include "engine/core/TextureRegistry.h"
 #include "engine/headless/HeadlessTextMeasurer.h"
 
 namespace hb::engine {

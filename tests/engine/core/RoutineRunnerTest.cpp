@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/Logger.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/headless/HeadlessEngine.h"
 

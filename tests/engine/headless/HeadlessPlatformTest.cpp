@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/InputState.h"
+#include "engine/core/PlatformEvents.h"
 #include "engine/headless/HeadlessPlatform.h"
 
 namespace hb::engine {

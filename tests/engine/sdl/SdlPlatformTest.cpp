@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/InputState.h"
+#include "engine/core/PlatformEvents.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlTestSetup.h"
 

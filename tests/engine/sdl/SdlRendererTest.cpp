@@ -8,6 +8,10 @@
 #include <SDL_image.h>
 
 #include "core/log/Logger.h"
+#include "engine/core/DrawCommand.h"
+#include "engine/core/TextAlign.h"
+#include "engine/core/Texture.h"
+#include "engine/core/TextureRegistry.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"

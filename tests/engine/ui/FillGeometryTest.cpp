@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/FillGeometry.h"
+#include "engine/ui/FillMethod.h"
+#include "engine/ui/FillOrigin.h"
 
 namespace hb::engine {
 namespace {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DrawVertex.h"
+#include "engine/core/Texture.h"
 #include "engine/events/UiScene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FillMethod.h"
+#include "engine/ui/FillOrigin.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 

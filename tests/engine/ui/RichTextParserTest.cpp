@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextRun.h"
 
 namespace hb::engine {
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DrawCommand.h"
+#include "engine/core/TextAlign.h"
 #include "engine/events/UiScene.h"
 #include "engine/ui/Text.h"
 

@@ -111,7 +111,7 @@ public:
     explicit FakeMarker(std::string id) : _id(std::move(id)) {}
     const std::string& Id() const override { return _id; }
     Event<>& Clicked() override { return _clicked; }
-    ViewportRect GetRect() const override { return {}; }
+    Rect GetRect() const override { return {}; }
     std::weak_ptr<const void> AliveToken() const override { return _alive; }
     void Press() { _clicked.InvokeAndClear(); }
 

@@ -19,7 +19,7 @@ using Scene = engine::uitest::InputScene<engine::PointerInputModule>;
 struct MarkerScene : Scene {
     MarkerScene() { InterfaceMarkersHolder::ResetInstance(); }
     InterfaceMarkersHolder& Holder() { return InterfaceMarkersHolder::Instance(); }
-    InterfaceMarker& Marked(std::string id, MarkerType type = MarkerType::Down, engine::Vec2 at = {0, 0}) {
+    InterfaceMarker& Marked(std::string id, MarkerType type = MarkerType::Down, Vec2 at = {0, 0}) {
         return Box(id, at).AddComponent<InterfaceMarker>(id, type);
     }
 };
@@ -133,11 +133,11 @@ TEST(InterfaceMarker, RectInViewportUnits) {
     SceneObject& bare = ui.GetScene().CreateObject("bare");
     InterfaceMarker& bareMarker = bare.AddComponent<InterfaceMarker>("bare");
 
-    const engine::Vec3 low = ui.headless.engine.MainCamera().WorldToViewportPoint({0, -1, 0});
-    const engine::Vec3 high = ui.headless.engine.MainCamera().WorldToViewportPoint({2, 1, 0});
+    const Vec3 low = ui.headless.engine.MainCamera().WorldToViewportPoint({0, -1, 0});
+    const Vec3 high = ui.headless.engine.MainCamera().WorldToViewportPoint({2, 1, 0});
     const struct {
         const InterfaceMarker* marker;
-        ViewportRect want;
+        Rect want;
     } cases[] = {
         {&uiMarker, {0.45f, 0.475f, 0.1f, 0.05f}},
         {&worldMarker, {low.x, low.y, high.x - low.x, high.y - low.y}},
@@ -145,7 +145,7 @@ TEST(InterfaceMarker, RectInViewportUnits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.marker->Id());
-        const ViewportRect got = c.marker->GetRect();
+        const Rect got = c.marker->GetRect();
         EXPECT_NEAR(got.x, c.want.x, 1e-5f);
         EXPECT_NEAR(got.y, c.want.y, 1e-5f);
         EXPECT_NEAR(got.width, c.want.width, 1e-5f);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/Ease.h"
+#include "engine/anim/EaseValue.h"
 
 namespace hb::engine {
 namespace {
 
-TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
+TEST(EaseValue, EveryCurveStartsAtZeroAndEndsAtOne) {
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         const auto ease = static_cast<Ease>(i);
         SCOPED_TRACE(testing::Message() << "ease " << i);
@@ -16,7 +16,7 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
     }
 }
 
-TEST(Ease, CurvesPassThroughTheirKnownPoints) {
+TEST(EaseValue, CurvesPassThroughTheirKnownPoints) {
     const struct {
         Ease ease;
         float t;
@@ -48,7 +48,7 @@ TEST(Ease, CurvesPassThroughTheirKnownPoints) {
     }
 }
 
-TEST(Ease, InOutCurvesAreContinuousAtTheMiddle) {
+TEST(EaseValue, InOutCurvesAreContinuousAtTheMiddle) {
     // InOutCirc is left out: it stands vertical at the middle.
     const Ease inOut[] = {Ease::InOutQuad,  Ease::InOutCubic,   Ease::InOutQuart,
                           Ease::InOutQuint, Ease::InOutSine,    Ease::InOutExpo,

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-namespace hb::engine {
+namespace hb {
 
-/// Easing curves of the tweens. The values are fixed: data records store an ease as its number.
+/// Easing curve of an animation, named after the standard curves. The values are fixed: data
+/// records store an ease as its number. The engine's tweens give each its shape.
 enum class Ease : std::uint8_t {
     Linear = 0,
     InQuad = 1,
@@ -39,11 +40,4 @@ enum class Ease : std::uint8_t {
     InOutBounce = 30,
 };
 
-/// The ease a tween gets unless told otherwise.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
-
-/// Eased progress for linear progress `t` (clamped to 0..1). Every curve gives 0 at 0 and 1 at 1;
-/// Back and Elastic overshoot in between.
-float EaseValue(Ease ease, float t);
-
-}  // namespace hb::engine
+}  // namespace hb

@@ -1,4 +1,4 @@
-#include "engine/anim/Ease.h"
+#include "engine/anim/EaseValue.h"
 
 #include <algorithm>
 #include <cmath>
