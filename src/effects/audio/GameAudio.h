@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/data/SettingsData.h"
 #include "effects/audio/EngineHaptics.h"
 #include "engine/core/Engine.h"
 #include "settings/Settings.h"
-#include "settings/SettingsData.h"
 #include "settings/SoundManager.h"
 #include "settings/SoundPlayerFactory.h"
 #include "settings/SoundPlayerPool.h"
