@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/IconLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/events/PointerInputModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/utils/IconLoader.h"
 
 namespace bench {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/IconLoader.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
+#include "engine/utils/IconLoader.h"
 
 namespace hb {
 
