@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/math/Vec2.h"
-#include "engine/IconLoader.h"
 #include "engine/anim/LoopType.h"
 #include "engine/core/Engine.h"
 #include "engine/events/EventSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/events/PointerInputModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/utils/IconLoader.h"
 
 namespace bench {
 

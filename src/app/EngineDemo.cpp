@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "core/data/SettingsData.h"
 #include "effects/audio/GameAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/sdl/FontLocator.h"
@@ -15,7 +16,6 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 #include "scene/EngineDemoScene.h"
 #include "scene/SchedulerTicker.h"
-#include "settings/SettingsData.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/data/BalanceData.h"
+#include "core/data/IPreferencesStore.h"
 #include "core/data/PlayerState.h"
 #include "core/data/ShopData.h"
 #include "platform/BuildSettings.h"
 #include "platform/IAdNetwork.h"
-#include "platform/IPreferencesStore.h"
 #include "platform/TextResources.h"
 #include "services/ads/IAdsService.h"
 #include "utils/ITimeUtils.h"

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/text/Formatter.h"
+
 namespace hb {
 
 LocalizationTables& Localization::Current() {
@@ -14,10 +16,16 @@ std::string Localization::GetValue(std::string_view key) {
     return text ? *text : std::string(key);
 }
 
-void Localization::SetTables(LocalizationTables tables) { Current() = std::move(tables); }
+void Localization::SetTables(LocalizationTables tables) {
+    Current() = std::move(tables);
+    Formatter::SetTranslator(&Localization::GetValue);
+}
 
 const LocalizationTables& Localization::Tables() { return Current(); }
 
-void Localization::Reset() { Current() = LocalizationTables(); }
+void Localization::Reset() {
+    Current() = LocalizationTables();
+    Formatter::SetTranslator(nullptr);
+}
 
 }  // namespace hb

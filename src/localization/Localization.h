@@ -15,10 +15,11 @@ public:
     /// Placeholders such as "{0}" are left for the caller to fill.
     static std::string GetValue(std::string_view key);
 
-    /// Makes `tables` the ones GetValue reads.
+    /// Makes `tables` the ones GetValue reads, and GetValue the formatter's translator.
     static void SetTables(LocalizationTables tables);
     static const LocalizationTables& Tables();
-    /// Drops the tables, so that every term shows as its key again (tests).
+    /// Drops the tables and the formatter's translator, so that every term shows as its key
+    /// again (tests).
     static void Reset();
 
 private:

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/IPreferencesStore.h"
+#include "core/data/IPreferencesStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

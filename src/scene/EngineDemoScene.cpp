@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/IconLoader.h"
 #include "engine/anim/LoopType.h"
 #include "engine/core/TextAlign.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillMethod.h"
+#include "engine/utils/IconLoader.h"
 
 namespace hb {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "settings/SettingsData.h"
+#include "core/data/SettingsData.h"
 #include "settings/SoundPlayer.h"
 #include "settings/SoundPlayerFactory.h"
 #include "settings/SoundTypes.h"

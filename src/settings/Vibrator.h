@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/data/SettingsData.h"
 #include "settings/HapticTypes.h"
 #include "settings/IHaptics.h"
-#include "settings/SettingsData.h"
 
 namespace hb {
 

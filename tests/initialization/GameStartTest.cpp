@@ -7,12 +7,12 @@
 #include "initialization/ServiceHolder.h"
 #include "platform/BuildSettings.h"
 #include "platform/LocalAdNetwork.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "platform/TextResources.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "services/tutorial/InputReceiver.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/TempDir.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
@@ -44,7 +44,8 @@ protected:
 
     testing::TempDir dir;
     std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(1'700'000'000'000);
-    std::shared_ptr<MemoryPreferencesStore> store = std::make_shared<MemoryPreferencesStore>();
+    std::shared_ptr<testing::MemoryPreferencesStore> store =
+        std::make_shared<testing::MemoryPreferencesStore>();
     StillGameClock gameClock;
 };
 

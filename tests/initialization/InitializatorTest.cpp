@@ -15,13 +15,13 @@
 #include "initialization/LoadShopDataTask.h"
 #include "initialization/LoadStateTask.h"
 #include "initialization/ServiceHolder.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "services/ads/InitAds.h"
 #include "services/notifications/InitNotificationsTask.h"
 #include "services/tutorial/InitTutorialTask.h"
 #include "services/tutorial/TutorialExecutor.h"
 #include "statistic/InitAttributionSdk.h"
 #include "statistic/InitSocialSdk.h"
+#include "support/MemoryPreferencesStore.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -140,7 +140,7 @@ TEST_F(InitializatorTest, AHaltedChainNeverStartsTheScheduler) {
 
 TEST_F(InitializatorTest, FocusAndPauseBeforeTheLogicExistsSaveNothing) {
     ServiceHolder::Reset();
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     DataReader::SetStore(store);
     LogCapture log;
     Initializator initializator;

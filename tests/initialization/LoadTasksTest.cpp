@@ -10,7 +10,7 @@
 #include "initialization/LoadShopDataTask.h"
 #include "initialization/LoadStateTask.h"
 #include "initialization/ServiceHolder.h"
-#include "platform/MemoryPreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/TempDir.h"
 #include "utils/TimeUtils.h"
 
@@ -44,7 +44,8 @@ protected:
     }
 
     testing::TempDir dir;
-    std::shared_ptr<MemoryPreferencesStore> store = std::make_shared<MemoryPreferencesStore>();
+    std::shared_ptr<testing::MemoryPreferencesStore> store =
+        std::make_shared<testing::MemoryPreferencesStore>();
 };
 
 TEST_F(LoadTasksTest, LoadTheDocumentsAndANewStateWithAPlaceRecordPerBalancePlace) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/MasterVolume.h"
+#include "core/data/MasterVolume.h"
 #include "settings/SoundManager.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"

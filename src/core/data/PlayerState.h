@@ -9,8 +9,8 @@
 #include "core/data/CurrencyData.h"
 #include "core/data/GeneratorData.h"
 #include "core/data/OrderedMap.h"
+#include "core/data/SettingsData.h"
 #include "core/data/ShopData.h"
-#include "settings/SettingsData.h"
 
 namespace hb {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/data/IPreferencesStore.h"
 #include "core/data/LoadResult.h"
-#include "platform/IPreferencesStore.h"
 
 namespace hb {
 

@@ -7,8 +7,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
-
-#include "localization/Localization.h"
+#include <utility>
 
 namespace hb {
 namespace {
@@ -254,7 +253,17 @@ std::string Formatter::FormatTimeMiliseconds(double time) {
     return std::string(text, end);
 }
 
-std::string Formatter::FormatLocalizedString(std::string_view input) { return Localization::GetValue(input); }
+std::string Formatter::FormatLocalizedString(std::string_view input) {
+    const Translator& translator = CurrentTranslator();
+    return translator ? translator(input) : std::string(input);
+}
+
+void Formatter::SetTranslator(Translator translator) { CurrentTranslator() = std::move(translator); }
+
+Formatter::Translator& Formatter::CurrentTranslator() {
+    static Translator translator;
+    return translator;
+}
 
 std::string Formatter::GetPowerSuffix(int pwr) {
     std::string suffix;

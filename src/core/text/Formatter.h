@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace hb {
 /// The decimal exponent of an amount x >= 1 is the largest e with x >= 1e<e>.
 class Formatter {
 public:
+    /// The text of a text key in the current language.
+    using Translator = std::function<std::string(std::string_view)>;
+
     /// The unit written after a speed.
     static constexpr std::string_view SecondsFormat = "s";
     /// The named powers of one thousand, from 10^0 to 10^12.
@@ -39,8 +43,11 @@ public:
     /// A duration in milliseconds as "[-][d.]hh:mm:ss", whole seconds truncated toward zero:
     /// 90061000 gives "1.01:01:01", -1500 gives "-00:00:01".
     static std::string FormatTimeMiliseconds(double time);
-    /// The translation of a text key in the current language.
+    /// The translation of a text key in the current language; the key itself while no
+    /// translator is set.
     static std::string FormatLocalizedString(std::string_view input);
+    /// Makes `translator` the one FormatLocalizedString asks; nullptr drops it.
+    static void SetTranslator(Translator translator);
 
     /// The suffix of decimal exponent `pwr`: 14 gives "T", 15 "aa", 93 "aba". Throws
     /// std::invalid_argument beyond the letter triples (from 2043 on, which no double reaches)
@@ -50,6 +57,9 @@ public:
     /// of 3: "" gives 0, "K" 3, "zz" 90, "abb" 96; a single letter outside the table gives 15.
     /// Throws std::out_of_range when the exponent does not fit an int.
     static int ParsePowerSuffix(std::string_view suffix);
+
+private:
+    static Translator& CurrentTranslator();
 };
 
 }  // namespace hb

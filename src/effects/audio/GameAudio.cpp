@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/data/MasterVolume.h"
 #include "effects/audio/SoundBank.h"
-#include "settings/MasterVolume.h"
 
 namespace hb {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "core/data/SettingsData.h"
 #include "effects/audio/EngineHaptics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/IAudioDevice.h"
 #include "engine/core/IHapticsDevice.h"
 #include "settings/Settings.h"
-#include "settings/SettingsData.h"
 #include "settings/SoundManager.h"
 #include "settings/SoundPlayerFactory.h"
 #include "settings/SoundPlayerPool.h"

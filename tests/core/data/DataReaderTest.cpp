@@ -7,9 +7,9 @@
 #include "core/data/BalanceData.h"
 #include "core/data/DataError.h"
 #include "core/data/DataReader.h"
+#include "core/data/MasterVolume.h"
 #include "core/data/PlayerState.h"
 #include "core/data/ShopData.h"
-#include "settings/MasterVolume.h"
 
 namespace hb {
 namespace {

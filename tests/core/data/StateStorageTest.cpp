@@ -6,7 +6,7 @@
 #include "core/data/DataReader.h"
 #include "core/data/StateStorage.h"
 #include "core/log/Logger.h"
-#include "platform/MemoryPreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 
 namespace hb {
 namespace {
@@ -20,7 +20,7 @@ protected:
     }
 
     BalanceData balance;
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     StateStorage storage{store, [] { return 1'766'400'000'000.0; }};
 };
 
@@ -71,7 +71,7 @@ TEST_F(StateStorageTest, UnreadableSaveIsKeptAndANewStateStarts) {
 }
 
 TEST(DataReaderStore, SavesAndLoadsThroughTheStore) {
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     DataReader::SetStore(store);
     BalanceData balance;
     balance.Places["p1"] = {};

@@ -100,5 +100,13 @@ TEST(Formatter, ExponentIsExactNextToPowersOfTen) {
     EXPECT_EQ(Formatter::FormatPrice(1e15, 5), "1.000aa");
 }
 
+TEST(Formatter, LocalizedStringAsksTheTranslatorSetLast) {
+    EXPECT_EQ(Formatter::FormatLocalizedString("Free"), "Free");
+    Formatter::SetTranslator([](std::string_view key) { return std::string(key).append(" (de)"); });
+    EXPECT_EQ(Formatter::FormatLocalizedString("Free"), "Free (de)");
+    Formatter::SetTranslator(nullptr);
+    EXPECT_EQ(Formatter::FormatLocalizedString("Free"), "Free");
+}
+
 }  // namespace
 }  // namespace hb

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/MasterVolume.h"
 #include "effects/audio/GameAudio.h"
 #include "engine/headless/HeadlessEngine.h"
-#include "settings/MasterVolume.h"
 #include "support/ManualScheduler.h"
 
 namespace hb {

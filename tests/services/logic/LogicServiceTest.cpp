@@ -7,12 +7,12 @@
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
 #include "localization/Localization.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "services/logic/FakeAdsService.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "statistic/AllStats.h"
+#include "support/MemoryPreferencesStore.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -61,7 +61,7 @@ ShopData MakeShop() {
     return shop;
 }
 
-class LogicServiceTest : public testing::Test {
+class LogicServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Scheduler::Reset();
@@ -95,7 +95,7 @@ protected:
     BalanceData balance = MakeBalance();
     ShopData shop = MakeShop();
     std::shared_ptr<PlayerState> state = PlayerState::CreateNew(balance, 0, 0, 0);
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     FakeAdsService ads;
     StillGameClock gameClock;
     TempSpeedupModule speedup{gameClock};

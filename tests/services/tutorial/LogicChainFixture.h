@@ -10,7 +10,6 @@
 #include "initialization/ServiceHolder.h"
 #include "localization/Localization.h"
 #include "platform/BuildSettings.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "services/logic/FakeAdsService.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/StillGameClock.h"
@@ -18,6 +17,7 @@
 #include "services/tutorial/InputReceiver.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "statistic/AllStats.h"
+#include "support/MemoryPreferencesStore.h"
 #include "support/TempDir.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
@@ -90,7 +90,7 @@ protected:
 
     std::shared_ptr<BalanceData> balance = std::make_shared<BalanceData>();
     std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(1'797'973'200'000);
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     std::shared_ptr<FakeAdsService> ads = std::make_shared<FakeAdsService>();
     StillGameClock gameClock;
     testing::TempDir dataDir;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/MasterVolume.h"
+#include "core/data/MasterVolume.h"
 
 namespace hb {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/IconLoader.h"
-#include "engine/Pool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Texture.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "engine/utils/IconLoader.h"
+#include "engine/utils/Pool.h"
 
 namespace hb::engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/IconLoader.h"
+#include "engine/utils/IconLoader.h"
 
 #include <algorithm>
 #include <cmath>

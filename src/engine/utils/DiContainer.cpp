@@ -1,4 +1,4 @@
-#include "engine/DiContainer.h"
+#include "engine/utils/DiContainer.h"
 
 #include <vector>
 

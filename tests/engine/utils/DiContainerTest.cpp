@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/DiContainer.h"
-#include "engine/Pool.h"
-#include "engine/PoolFactory.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "engine/utils/DiContainer.h"
+#include "engine/utils/Pool.h"
+#include "engine/utils/PoolFactory.h"
 
 namespace hb::engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/DiContainer.h"
-#include "engine/Pool.h"
+#include "engine/utils/DiContainer.h"
+#include "engine/utils/Pool.h"
 
 namespace hb::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Pool.h"
+#include "engine/utils/Pool.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "platform/IPreferencesStore.h"
+#include "core/data/IPreferencesStore.h"
 
-namespace hb {
+namespace hb::testing {
 
-/// In-memory preferences for tests.
+/// In-memory preferences store.
 class MemoryPreferencesStore final : public IPreferencesStore {
 public:
     std::optional<std::string> Get(const std::string& key) const override {
@@ -27,4 +27,4 @@ private:
     std::map<std::string, std::string> entries_;
 };
 
-}  // namespace hb
+}  // namespace hb::testing
