@@ -120,7 +120,7 @@ void RoutineRunner::RecordWait(Entry& entry) {
     entry.waitedAtEnd = inEndOfFrame_;
     if (wait.kind == RoutineWait::Kind::Seconds) {
         entry.resumeTime = time_.time + wait.seconds;
-    } else if (wait.kind == RoutineWait::Kind::RealtimeSeconds) {
+    } else if (wait.kind == RoutineWait::Kind::UnscaledSeconds) {
         entry.resumeTime = time_.unscaledTime + wait.seconds;
     }
 }
@@ -137,7 +137,7 @@ bool RoutineRunner::IsDue(Entry& entry) const {
             return false;
         case RoutineWait::Kind::Seconds:
             return time_.time >= entry.resumeTime;
-        case RoutineWait::Kind::RealtimeSeconds:
+        case RoutineWait::Kind::UnscaledSeconds:
             return time_.unscaledTime >= entry.resumeTime;
         case RoutineWait::Kind::Until:
             break;

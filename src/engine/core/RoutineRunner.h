@@ -39,7 +39,7 @@ private:
         SceneObject* owner = nullptr;
         std::uint64_t id = 0;
         std::int64_t waitFrame = 0;  // the frame in which the wait began
-        double resumeTime = 0;       // Seconds / RealtimeSeconds
+        double resumeTime = 0;       // Seconds / UnscaledSeconds
         bool waitedAtEnd = false;    // the wait began in an end-of-frame phase
         bool stopped = false;
     };
