@@ -46,7 +46,6 @@ private:
 
     /// Resumes the entry at `index` and records its next wait, or marks it stopped when it ended.
     void Resume(std::size_t index);
-    void LogFailure(const Entry& entry, const char* what) const;
     void RecordWait(Entry& entry);
     /// Whether the entry resumes in this routine phase; a failing condition stops it.
     bool IsDue(Entry& entry) const;
