@@ -55,7 +55,7 @@ TEST_F(SceneObjectTest, CloneObjectCopiesATemplateAndRemapsInnerReferences) {
     EXPECT_EQ(copied->awakes, 1);
 }
 
-TEST_F(SceneObjectTest, InstantiateFailsWholeWhenAComponentCannotBeCopied) {
+TEST_F(SceneObjectTest, CloneObjectFailsWholeWhenAComponentCannotBeCopied) {
     SceneObject& original = scene().CreateObject("Original");
     scene().CreateObject("Child", &original).AddComponent<NotCopyable>();
     const std::size_t roots = scene().RootCount();
