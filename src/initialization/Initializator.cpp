@@ -1,9 +1,9 @@
 #include "initialization/Initializator.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
+#include "core/log/GuardedCall.h"
 #include "core/log/Logger.h"
 #include "initialization/InitGuiModelsTask.h"
 #include "initialization/InitLogicTask.h"
@@ -98,11 +98,7 @@ void Initializator::OnApplicationPause(bool paused) {
 void Initializator::OnInitialized() {
     if (const std::shared_ptr<TutorialExecutor>& tutorial = ServiceHolder::Tutorial()) {
         // A stored step the script lacks ends only the tutorial; the game still starts.
-        try {
-            tutorial->StartTutorial();
-        } catch (const std::exception& error) {
-            Logger::Error(std::string("[Tutorial] Cannot start the tutorial: ") + error.what());
-        }
+        GuardedCall("[Tutorial] Starting the tutorial", [&tutorial] { tutorial->StartTutorial(); });
     }
     // Started only now, so that the offline catch-up's actions queued during the chain run in
     // the first frame.

@@ -6,7 +6,7 @@
 
 namespace hb {
 
-/// The universal full date-time text of the invariant culture, "dddd, dd MMMM yyyy HH:mm:ss"
+/// The full date-time text with English day and month names, "dddd, dd MMMM yyyy HH:mm:ss"
 /// in UTC, e.g. "Tuesday, 22 December 2026 21:54:04". The push service reads it back.
 struct UniversalTimeText {
     /// The text of `unixMs` (milliseconds since the epoch), to the whole second below; empty

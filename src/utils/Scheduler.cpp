@@ -1,11 +1,10 @@
 #include "utils/Scheduler.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 
-#include "core/log/Logger.h"
+#include "core/log/GuardedCall.h"
 
 namespace hb {
 namespace {
@@ -16,13 +15,7 @@ std::uint64_t NextGeneration() {
 }
 
 // An error escaping a scheduled action ends only that action; whoever scheduled it goes on.
-void RunLogged(const Scheduler::Action& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        Logger::Error(std::string("[Scheduler] Scheduled action failed: ") + error.what());
-    }
-}
+constexpr std::string_view kActionContext = "[Scheduler] Scheduled action";
 
 }  // namespace
 
@@ -92,7 +85,7 @@ ScheduleHandle Scheduler::At(double targetTime, Action action) {
     State& s = S();
     if (s.started && targetTime < Now()) {
         if (action) {
-            RunLogged(action);
+            GuardedCall(kActionContext, action);
         }
         return {};
     }
@@ -128,7 +121,7 @@ void Scheduler::DoUpdate() {
         RemoveFromQueue(q.slot, q.generation);
         Free(q.slot);
         if (action) {
-            RunLogged(action);
+            GuardedCall(kActionContext, action);
         }
     }
     s.snapshot.clear();

@@ -16,7 +16,7 @@ namespace {
 constexpr double Tuesday21h = 1'797'973'200'000;  // Tuesday, 22 December 2026 21:00:00 UTC
 constexpr const char* AppId = "00000000-0000-4000-8000-00000000abcd";
 
-TEST(UniversalTimeText, FormatsAndReadsBackTheInvariantFullDateTime) {
+TEST(UniversalTimeText, FormatsAndReadsBackTheEnglishFullDateTime) {
     const struct {
         double ms;
         const char* text;

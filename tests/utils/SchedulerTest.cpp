@@ -142,13 +142,18 @@ TEST_F(SchedulerTest, ThrowingActionIsLoggedRemovedAndThePassGoesOn) {
         ++failures;
         throw std::runtime_error("cycle broke");
     });
+    Scheduler::After(0, [&] {
+        ++failures;
+        throw 7;  // not a standard exception
+    });
     Scheduler::After(0, Record("after the failure"));
     LogCapture log;
     Scheduler::DoUpdate();
     Scheduler::DoUpdate();
-    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failures, 2);
     EXPECT_EQ(ran, (std::vector<std::string>{"after the failure"}));
-    EXPECT_EQ(log.Count("cycle broke"), 1);
+    EXPECT_EQ(log.Count("[Scheduler] Scheduled action failed: cycle broke"), 1);
+    EXPECT_EQ(log.Count("[Scheduler] Scheduled action failed: unknown exception"), 1);
     EXPECT_EQ(Scheduler::QueuedCount(), 0u);
 }
 

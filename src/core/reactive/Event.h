@@ -2,13 +2,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
 
-#include "core/log/Logger.h"
+#include "core/log/GuardedCall.h"
 #include "core/reactive/Subscription.h"
 
 namespace hb {
@@ -115,13 +113,8 @@ private:
     };
 
     static void Call(const Handler& handler, Args... args) {
-        if (!handler) {
-            return;
-        }
-        try {
-            handler(args...);
-        } catch (const std::exception& error) {
-            Logger::Error(std::string("Event handler failed: ") + error.what());
+        if (handler) {
+            GuardedCall("[Event] Handler", [&] { handler(args...); });
         }
     }
 

@@ -13,7 +13,7 @@ namespace hb {
 namespace {
 
 constexpr int kMaxExponent = std::numeric_limits<double>::max_exponent10;  // 308
-constexpr int kSignificantDigits = 15;  // a double's digits before the format rounds, as in .NET
+constexpr int kSignificantDigits = 15;  // digits a double keeps before the format rounds it
 constexpr int kLetters = 26;
 constexpr int kNamedSteps = static_cast<int>(Formatter::PowerSuffixes.size());
 constexpr std::string_view kInfinity = "\u221E";

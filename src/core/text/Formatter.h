@@ -11,8 +11,10 @@ namespace hb {
 /// keys into their translation. An amount is scaled down by powers of one thousand and followed
 /// by its power suffix ("K", "M", "B", "T", then "aa".."zz", then "aba".."adt").
 ///
-/// Numbers are written in the invariant culture ("." separates the decimals) and round half
-/// away from zero after being taken to 15 significant digits, as .NET number formats do.
+/// Numbers are written with "." between the integer and the decimals and no digit grouping.
+/// Rounding is two steps: the double is first taken to its nearest 15 significant digits, and
+/// that decimal is then rounded to the format's decimals with halves away from zero (so 1.125
+/// with "0.##" gives "1.13", and 1.005, stored as 1.00499999999999989..., gives "1.01").
 /// The decimal exponent of an amount x >= 1 is the largest e with x >= 1e<e>.
 class Formatter {
 public:

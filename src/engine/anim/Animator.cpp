@@ -56,7 +56,7 @@ const Animator::Parameter* Animator::Find(std::string_view name, ParameterType t
             return &parameter;
         }
     }
-    Logger::Warning("[Animator] Parameter '" + std::string(name) + "' does not exist");
+    Logger::Warning("[Animator] No parameter '" + std::string(name) + "' on '" + Object().Name() + "'");
     return nullptr;
 }
 
@@ -165,7 +165,8 @@ bool Animator::Holds(const Transition& transition) {
             }
         }
         if (parameter == nullptr) {
-            Logger::Warning("[Animator] Parameter '" + condition.parameter + "' does not exist");
+            Logger::Warning("[Animator] No parameter '" + condition.parameter + "' on '" + Object().Name() +
+                            "'");
             return false;
         }
         bool holds = false;

@@ -1,11 +1,10 @@
 #include "engine/anim/TweenManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "core/log/Logger.h"
+#include "core/log/GuardedCall.h"
 #include "core/math/Vec2.h"
 #include "engine/anim/TweenOffsets.h"
 #include "engine/core/Component.h"
@@ -13,20 +12,6 @@
 
 namespace hb::engine {
 namespace {
-
-/// Runs a callback of a tween; an escaping error is logged and reported as false.
-template <class Callback>
-bool Guarded(const char* what, Callback&& callback) {
-    try {
-        callback();
-        return true;
-    } catch (const std::exception& error) {
-        Logger::Error(std::string("[Tween] ") + what + " failed: " + error.what());
-    } catch (...) {
-        Logger::Error(std::string("[Tween] ") + what + " failed");
-    }
-    return false;
-}
 
 std::array<float, 4> ToValue(Vec3 v) { return {v.x, v.y, v.z, 0}; }
 
@@ -288,7 +273,7 @@ void TweenManager::Finish(Record& record) {
     std::function<void()> onComplete = std::move(record.onComplete);
     MarkEnded(record);
     if (onComplete) {
-        Guarded("OnComplete", onComplete);
+        GuardedCall("[Tween] OnComplete", onComplete);
     }
 }
 
@@ -307,7 +292,7 @@ bool TweenManager::ReadStart(Record& record) {
     bool ok = true;
     switch (record.property) {
         case Property::Float:
-            ok = Guarded("Getter", [&] { record.start[0] = record.getter(); });
+            ok = GuardedCall("[Tween] Getter", [&] { record.start[0] = record.getter(); });
             break;
         default:
             record.start = Read(record);
@@ -343,10 +328,10 @@ bool TweenManager::Apply(Record& record, float position) {
     bool ok = true;
     switch (record.property) {
         case Property::Float:
-            ok = Guarded("Setter", [&] { record.setter(value[0]); });
+            ok = GuardedCall("[Tween] Setter", [&] { record.setter(value[0]); });
             break;
         default:
-            ok = Guarded("Setter", [&] { Write(record, value); });
+            ok = GuardedCall("[Tween] Setter", [&] { Write(record, value); });
             break;
     }
     return Survived(record, generation, ok);

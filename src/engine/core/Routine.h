@@ -9,9 +9,9 @@ namespace hb::engine {
 
 /// What a suspended routine waits for; set by the awaitables below.
 struct RoutineWait {
-    enum class Kind : std::uint8_t { NextFrame, EndOfFrame, Seconds, RealtimeSeconds, Until };
+    enum class Kind : std::uint8_t { NextFrame, EndOfFrame, Seconds, UnscaledSeconds, Until };
     Kind kind = Kind::NextFrame;
-    float seconds = 0;                // Seconds / RealtimeSeconds
+    float seconds = 0;                // Seconds / UnscaledSeconds
     std::function<bool()> condition;  // Until
 };
 
@@ -32,7 +32,7 @@ struct RoutineWait {
 /// - WaitFrame: resumes in the next frame;
 /// - WaitEndOfFrame: resumes in the same frame after LateUpdate (the next frame's if it was
 ///   awaited at the end of a frame);
-/// - WaitSeconds: scaled time (stops while the time scale is 0); WaitSecondsRealtime: unscaled;
+/// - WaitSeconds: scaled time (stops while the time scale is 0); WaitUnscaledSeconds: unscaled;
 /// - WaitUntil: resumes in the first later frame in which the condition holds.
 /// Coroutine parameters are copied into the routine; references in them must outlive it (a
 /// lambda coroutine's captures do not: pass values as parameters). An error escaping the
@@ -96,11 +96,11 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-struct WaitSecondsRealtime {
+struct WaitUnscaledSeconds {
     float seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept {
-        handle.promise().wait = {RoutineWait::Kind::RealtimeSeconds, seconds, {}};
+        handle.promise().wait = {RoutineWait::Kind::UnscaledSeconds, seconds, {}};
     }
     void await_resume() const noexcept {}
 };

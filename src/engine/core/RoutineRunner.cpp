@@ -4,10 +4,25 @@
 #include <exception>
 #include <string>
 
-#include "core/log/Logger.h"
+#include "core/log/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 
 namespace hb::engine {
+namespace {
+
+/// The context of a routine's failure line, "[Engine] Routine of '<owner>'", built only on a
+/// failure.
+auto FailureContext(const SceneObject* owner) {
+    return [owner] {
+        std::string context = "[Engine] Routine";
+        if (owner != nullptr) {
+            context += " of '" + owner->Name() + "'";
+        }
+        return context;
+    };
+}
+
+}  // namespace
 
 RoutineRunner::~RoutineRunner() {
     for (Entry& entry : entries_) {
@@ -104,13 +119,8 @@ void RoutineRunner::Resume(std::size_t index) {
     }
     entry.stopped = true;
     if (std::exception_ptr error = std::exchange(handle.promise().error, nullptr)) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            LogFailure(entry, e.what());
-        } catch (...) {
-            LogFailure(entry, "unknown error");
-        }
+        // Logged like any guarded call: the body's error, thrown again inside the guard.
+        GuardedCall(FailureContext(entry.owner), [&error] { std::rethrow_exception(error); });
     }
 }
 
@@ -120,7 +130,7 @@ void RoutineRunner::RecordWait(Entry& entry) {
     entry.waitedAtEnd = inEndOfFrame_;
     if (wait.kind == RoutineWait::Kind::Seconds) {
         entry.resumeTime = time_.time + wait.seconds;
-    } else if (wait.kind == RoutineWait::Kind::RealtimeSeconds) {
+    } else if (wait.kind == RoutineWait::Kind::UnscaledSeconds) {
         entry.resumeTime = time_.unscaledTime + wait.seconds;
     }
 }
@@ -137,28 +147,19 @@ bool RoutineRunner::IsDue(Entry& entry) const {
             return false;
         case RoutineWait::Kind::Seconds:
             return time_.time >= entry.resumeTime;
-        case RoutineWait::Kind::RealtimeSeconds:
+        case RoutineWait::Kind::UnscaledSeconds:
             return time_.unscaledTime >= entry.resumeTime;
         case RoutineWait::Kind::Until:
             break;
     }
-    try {
-        return !wait.condition || wait.condition();
-    } catch (const std::exception& e) {
-        LogFailure(entry, e.what());
-    } catch (...) {
-        LogFailure(entry, "unknown error");
+    if (!wait.condition) {
+        return true;
     }
-    entry.stopped = true;
-    return false;
-}
-
-void RoutineRunner::LogFailure(const Entry& entry, const char* what) const {
-    std::string line = "[Engine] Routine";
-    if (entry.owner != nullptr) {
-        line += " of '" + entry.owner->Name() + "'";
+    bool holds = false;
+    if (!GuardedCall(FailureContext(entry.owner), [&] { holds = wait.condition(); })) {
+        entry.stopped = true;
     }
-    Logger::Error(line + " failed: " + what);
+    return holds;
 }
 
 void RoutineRunner::FreeFinished() {

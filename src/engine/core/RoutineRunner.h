@@ -40,14 +40,13 @@ private:
         SceneObject* owner = nullptr;
         std::uint64_t id = 0;
         std::int64_t waitFrame = 0;  // the frame in which the wait began
-        double resumeTime = 0;       // Seconds / RealtimeSeconds
+        double resumeTime = 0;       // Seconds / UnscaledSeconds
         bool waitedAtEnd = false;    // the wait began in an end-of-frame phase
         bool stopped = false;
     };
 
     /// Resumes the entry at `index` and records its next wait, or marks it stopped when it ended.
     void Resume(std::size_t index);
-    void LogFailure(const Entry& entry, const char* what) const;
     void RecordWait(Entry& entry);
     /// Whether the entry resumes in this routine phase; a failing condition stops it.
     bool IsDue(Entry& entry) const;

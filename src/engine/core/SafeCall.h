@@ -1,26 +1,24 @@
 #pragma once
 
-#include <exception>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "core/log/GuardedCall.h"
 
 namespace hb::engine {
 
-/// Logs "[Engine] <what> of '<objectName>' failed: <message>" as an error.
-void LogCallbackFailure(std::string_view what, std::string_view objectName, std::string_view message);
-
-/// Calls `callback`; an error escaping it is logged (see LogCallbackFailure) and ends only that
-/// call. Returns false when it failed.
+/// A guarded call (see GuardedCall) of an object's callback: a failure is logged as
+/// "[Engine] <what> of '<objectName>' failed: <message>" and ends only that call. Returns false
+/// when it failed.
 template <class Callback>
 bool SafeCall(std::string_view what, std::string_view objectName, Callback&& callback) {
-    try {
-        callback();
-        return true;
-    } catch (const std::exception& e) {
-        LogCallbackFailure(what, objectName, e.what());
-    } catch (...) {
-        LogCallbackFailure(what, objectName, "unknown error");
-    }
-    return false;
+    const auto context = [what, objectName] {
+        std::string text = "[Engine] ";
+        text.append(what).append(" of '").append(objectName).append("'");
+        return text;
+    };
+    return GuardedCall(context, std::forward<Callback>(callback));
 }
 
 }  // namespace hb::engine

@@ -39,7 +39,7 @@ SceneObject& Scene::Make(std::string name, bool ui, SceneObject* parent, bool is
     return made;
 }
 
-SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+SceneObject& Scene::CloneObject(const SceneObject& original, SceneObject* parent) {
     if (original.IsDestroyed()) {
         throw std::invalid_argument("Cannot copy '" + original.Name() + "': it was destroyed");
     }

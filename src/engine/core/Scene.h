@@ -31,13 +31,13 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     /// A UI object (with a RectTransform) under `parent` (nullptr: a root on the canvas).
     SceneObject& CreateUiObject(std::string name, SceneObject* parent = nullptr);
-    /// A template root: never active, never updated, only cloned with Instantiate. Children made
+    /// A template root: never active, never updated, only cloned with CloneObject. Children made
     /// under it are templates too.
     SceneObject& CreateTemplate(std::string name, bool ui = true);
     /// A copy of `original` and its subtree (components through Component::Clone) under
     /// `parent`, with its own active flag. Throws std::runtime_error when a component cannot be
     /// copied; nothing is added then.
-    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject& CloneObject(const SceneObject& original, SceneObject* parent = nullptr);
 
     /// A root by name, or a path from a root ("Canvas/Shop/Title"); nullptr when none.
     SceneObject* Find(std::string_view namePath) const;

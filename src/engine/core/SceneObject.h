@@ -25,7 +25,7 @@ class Scene;
 /// a world transform (position / scale / rotation in world units, seen through the main camera)
 /// or, for UI objects, a RectTransform on the canvas.
 ///
-/// Objects are made by the Scene (CreateObject, CreateUiObject, Instantiate) and owned by their
+/// Objects are made by the Scene (CreateObject, CreateUiObject, CloneObject) and owned by their
 /// parent or, for roots, by the scene. Destroy() only marks: the object and its subtree stop
 /// getting callbacks at once and are freed after the current pass (the end of the frame). Hold
 /// an ObjectRef, not a pointer, across frames.
@@ -241,7 +241,7 @@ private:
     bool destroyed_ = false;
     bool template_ = false;
     bool keptAcrossLoads_ = false;
-    bool attached_ = false;  // a root held by the scene (not one being built by Instantiate)
+    bool attached_ = false;  // a root held by the scene (not one being built by CloneObject)
 };
 
 /// A handle that notices destruction: Get() is nullptr once the object is destroyed.

@@ -28,7 +28,7 @@ public:
     /// Whether the machine has the devices the module needs.
     virtual bool IsModuleSupported() const { return true; }
     /// Whether the pointer `pointerId` is over an object.
-    virtual bool IsPointerOverGameObject(int /*pointerId*/) const { return false; }
+    virtual bool IsPointerOverObject(int /*pointerId*/) const { return false; }
 
 private:
     EventSystem* eventSystem_;

@@ -83,14 +83,14 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
               [](const RaycastResult& a, const RaycastResult& b) { return a.IsAbove(b); });
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) {
+void EventSystem::SetSelected(SceneObject* object) {
     BaseEventData eventData(*this);
-    SetSelectedGameObject(object, eventData);
+    SetSelected(object, eventData);
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object, BaseEventData& eventData) {
+void EventSystem::SetSelected(SceneObject* object, BaseEventData& eventData) {
     if (selecting_) {
-        Logger::Warning("[Events] SetSelectedGameObject called from a select or deselect handler; ignored");
+        Logger::Warning("[Events] SetSelected called from a select or deselect handler; ignored");
         return;
     }
     if (selected_.Get() == object) {
@@ -103,8 +103,8 @@ void EventSystem::SetSelectedGameObject(SceneObject* object, BaseEventData& even
     selecting_ = false;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    return currentModule_ != nullptr && currentModule_->IsPointerOverGameObject(pointerId);
+bool EventSystem::IsPointerOverObject(int pointerId) const {
+    return currentModule_ != nullptr && currentModule_->IsPointerOverObject(pointerId);
 }
 
 }  // namespace hb::engine

@@ -46,13 +46,13 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
     // --- selection ---
-    SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
-    SceneObject* FirstSelectedGameObject() const { return firstSelected_.Get(); }
-    void SetFirstSelectedGameObject(SceneObject* object) { firstSelected_ = ObjectRef(object); }
+    SceneObject* CurrentSelected() const { return selected_.Get(); }
+    SceneObject* FirstSelected() const { return firstSelected_.Get(); }
+    void SetFirstSelected(SceneObject* object) { firstSelected_ = ObjectRef(object); }
     /// Sends deselect to the old selection and select to the new one. A call from inside a
     /// select or deselect handler is refused with a warning.
-    void SetSelectedGameObject(SceneObject* object, BaseEventData& eventData);
-    void SetSelectedGameObject(SceneObject* object);
+    void SetSelected(SceneObject* object, BaseEventData& eventData);
+    void SetSelected(SceneObject* object);
 
     /// Whether the selected object gets move, submit and cancel events.
     bool sendNavigationEvents = true;
@@ -61,7 +61,7 @@ public:
 
     BaseInputModule* CurrentInputModule() const { return currentModule_; }
     /// Whether the pointer `pointerId` is over an object (as last processed).
-    bool IsPointerOverGameObject(int pointerId) const;
+    bool IsPointerOverObject(int pointerId) const;
 
 private:
     friend class BaseInputModule;

@@ -81,12 +81,12 @@ void PointerInputModule::ActivateModule() {
     BaseInputModule::ActivateModule();
     mousePosition_ = lastMousePosition_ = Input().mousePosition;
     EventSystem& eventSystem = GetEventSystem();
-    SceneObject* toSelect = eventSystem.CurrentSelectedGameObject();
+    SceneObject* toSelect = eventSystem.CurrentSelected();
     if (toSelect == nullptr) {
-        toSelect = eventSystem.FirstSelectedGameObject();
+        toSelect = eventSystem.FirstSelected();
     }
     baseEventData_.Reset();
-    eventSystem.SetSelectedGameObject(toSelect, baseEventData_);
+    eventSystem.SetSelected(toSelect, baseEventData_);
 }
 
 void PointerInputModule::DeactivateModule() {
@@ -105,7 +105,7 @@ void PointerInputModule::ClearSelection() {
     mouse_[0] = mouse_[1] = mouse_[2] = nullptr;
     inputPointerEvent_ = nullptr;
     baseEventData_.Reset();
-    GetEventSystem().SetSelectedGameObject(nullptr, baseEventData_);
+    GetEventSystem().SetSelected(nullptr, baseEventData_);
 }
 
 void PointerInputModule::Process() {
@@ -167,7 +167,7 @@ void PointerInputModule::RemovePointerData(PointerEventData& eventData) {
     }
 }
 
-bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
+bool PointerInputModule::IsPointerOverObject(int pointerId) const {
     const PointerEventData* data = FindPointerData(pointerId);
     return data != nullptr && data->pointerEnter;
 }
@@ -422,8 +422,8 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& eventData, 
 
 void PointerInputModule::DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& eventData) {
     SceneObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
-    if (selectHandler != GetEventSystem().CurrentSelectedGameObject()) {
-        GetEventSystem().SetSelectedGameObject(nullptr, eventData);
+    if (selectHandler != GetEventSystem().CurrentSelected()) {
+        GetEventSystem().SetSelected(nullptr, eventData);
     }
 }
 
@@ -442,7 +442,7 @@ Vec2 PointerInputModule::GetRawMoveVector() const {
 }
 
 bool PointerInputModule::SendUpdateEventToSelectedObject() {
-    SceneObject* selected = GetEventSystem().CurrentSelectedGameObject();
+    SceneObject* selected = GetEventSystem().CurrentSelected();
     if (selected == nullptr) {
         return false;
     }
@@ -473,7 +473,7 @@ bool PointerInputModule::SendMoveEventToSelectedObject() {
         consecutiveMoveCount_ = 0;
         return false;
     }
-    ExecuteEvents::Execute<IMoveHandler>(GetEventSystem().CurrentSelectedGameObject(), axisEventData_,
+    ExecuteEvents::Execute<IMoveHandler>(GetEventSystem().CurrentSelected(), axisEventData_,
                                          &IMoveHandler::OnMove);
     consecutiveMoveCount_ = similarDirection ? consecutiveMoveCount_ + 1 : 1;
     prevActionTime_ = now;
@@ -482,7 +482,7 @@ bool PointerInputModule::SendMoveEventToSelectedObject() {
 }
 
 bool PointerInputModule::SendSubmitEventToSelectedObject() {
-    SceneObject* selected = GetEventSystem().CurrentSelectedGameObject();
+    SceneObject* selected = GetEventSystem().CurrentSelected();
     if (selected == nullptr) {
         return false;
     }

@@ -43,7 +43,7 @@ public:
     void DeactivateModule() override;
     void UpdateModule() override;
     bool IsModuleSupported() const override;
-    bool IsPointerOverGameObject(int pointerId) const override;
+    bool IsPointerOverObject(int pointerId) const override;
 
     /// Navigation moves per second while a direction is held (after the repeat delay).
     float InputActionsPerSecond() const { return inputActionsPerSecond_; }

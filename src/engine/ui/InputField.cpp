@@ -71,7 +71,7 @@ void InputField::OnUpdateSelected(BaseEventData& eventData) {
     }
     eventData.Use();
     if (input.submitPressedThisFrame) {
-        eventData.GetEventSystem().SetSelectedGameObject(nullptr, eventData);
+        eventData.GetEventSystem().SetSelected(nullptr, eventData);
     }
 }
 

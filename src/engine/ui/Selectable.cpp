@@ -13,7 +13,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button == PointerEventData::InputButton::Left && IsInteractable()) {
-        eventData.GetEventSystem().SetSelectedGameObject(&Object(), eventData);
+        eventData.GetEventSystem().SetSelected(&Object(), eventData);
     }
 }
 

@@ -16,7 +16,7 @@ void Pool::Awake() {
 
 void Pool::Init(const SceneObject& sample, int count) {
     for (int i = 0; i < count; ++i) {
-        Push(Object().GetScene().Instantiate(sample, &Object()));  // a copy keeps the sample's name
+        Push(Object().GetScene().CloneObject(sample, &Object()));  // a copy keeps the sample's name
     }
 }
 
@@ -39,7 +39,7 @@ SceneObject& Pool::Get(const SceneObject& sample, SceneObject* parent) {
             }
         }
     }
-    return Object().GetScene().Instantiate(sample, parent);
+    return Object().GetScene().CloneObject(sample, parent);
 }
 
 int Pool::IdleCount(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "services/ads/MediationAdProvider.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/log/Logger.h"
@@ -70,7 +71,8 @@ bool MediationAdProvider::CanShowAd(AdType adType, const std::string& placement)
         case AdType::Interstitial:
             return CanShowInterstitial(placement);
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'adType')");
+    throw std::out_of_range("unknown ad type " + std::to_string(static_cast<int>(adType)) +
+                            " (parameter 'adType')");
 }
 
 bool MediationAdProvider::CanShowInterstitial(const std::string& placement) {

@@ -23,9 +23,7 @@ void CurrencyModule::Init(std::shared_ptr<PlayerState> state) {
 Observable<double>& CurrencyModule::Stored(const std::string& type) {
     const auto found = _currencies.find(type);
     if (found == _currencies.end()) {
-        throw std::out_of_range(
-            "Specified argument was out of the range of valid values. (Parameter 'type') Actual value was " +
-            type + ".");
+        throw std::out_of_range("unknown currency type '" + type + "' (parameter 'type')");
     }
     return found->second;
 }

@@ -22,8 +22,9 @@ bool IsListable(const ShopCategoryItem& item) {
     return item.Price && (IsWalletCurrency(item.Price->Type) || item.Price->Type == CurrencyType::Ads);
 }
 
+// Listed items always have a price; value() turns a slip into an error instead of a bad read.
 bool Cheaper(const ShopCategoryItem& a, const ShopCategoryItem& b) {
-    return a.Price->ValueNum < b.Price->ValueNum;
+    return a.Price.value().ValueNum < b.Price.value().ValueNum;
 }
 
 }  // namespace

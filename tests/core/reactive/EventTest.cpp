@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/log/Logger.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/Observable.h"
 
@@ -68,15 +71,30 @@ TEST(Event, OneShotFiringCallsNoRemovedHandler) {
     EXPECT_TRUE(event.Empty());
 }
 
-TEST(Event, ThrowingHandlerEndsOnlyItself) {
-    Event<> event;
-    int after = 0;
-    event.Add([] { throw std::runtime_error("boom"); });
-    event.Add([&] { ++after; });
-    LogCapture log;
-    event.Invoke();
-    EXPECT_EQ(after, 1);
-    EXPECT_TRUE(log.Contains("boom"));
+TEST(Event, ThrowingHandlerEndsOnlyItselfAndTheEventStillCompacts) {
+    const struct {
+        std::function<void()> fail;
+        const char* logged;
+    } cases[] = {
+        {[] { throw std::runtime_error("boom"); }, "[Event] Handler failed: boom"},
+        {[] { throw 7; }, "[Event] Handler failed: unknown exception"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Event<> event;
+        int after = 0;
+        auto capture = std::make_shared<int>(0);
+        const std::weak_ptr<int> captureAlive = capture;
+        const Event<>::HandlerId failing = event.Add([&c, capture = std::move(capture)] { c.fail(); });
+        event.Add([&] { ++after; });
+        LogCapture log;
+        event.Invoke();
+        EXPECT_EQ(after, 1);
+        EXPECT_TRUE(log.Contains(c.logged));
+        // Removed while no call runs, the handler is dropped at once, its captures with it.
+        event.Remove(failing);
+        EXPECT_TRUE(captureAlive.expired());
+    }
 }
 
 TEST(Event, SubscriptionUnsubscribesAndMayOutliveTheEvent) {

@@ -49,6 +49,8 @@ TEST(Formatter, FormatPriceWithANumberFormat) {
     EXPECT_EQ(Formatter::FormatPrice(0.4, "0.#"), "0");
     EXPECT_EQ(Formatter::FormatPrice(1250, "0.00"), "1.25K");
     EXPECT_EQ(Formatter::FormatPrice(1999.96, "0.#"), "2K");
+    EXPECT_EQ(Formatter::FormatPrice(1.125, "0.##"), "1.13");  // a half rounds away from zero
+    EXPECT_EQ(Formatter::FormatPrice(1.005, "0.##"), "1.01");  // 1.00499999... is 1.005 at 15 digits
     EXPECT_THROW(Formatter::FormatPrice(5, "N2"), std::invalid_argument);
 }
 

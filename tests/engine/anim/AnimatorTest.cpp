@@ -84,7 +84,7 @@ TEST_F(AnimatorTest, UnknownNamesWarnAndChangeNothing) {
     animator->SetBool("Missing", true);
     EXPECT_FALSE(animator->GetBool("Missing"));
     EXPECT_FALSE(animator->Play("Nowhere"));
-    EXPECT_TRUE(capture.Contains("Parameter 'Missing' does not exist"));
+    EXPECT_TRUE(capture.Contains("[Animator] No parameter 'Missing' on 'Screen'"));
     EXPECT_EQ(animator->CurrentState(), "Hidden");
     EXPECT_THROW(animator->AddTransition("Hidden", "Nowhere", {}), std::invalid_argument);
     EXPECT_TRUE(animator->Play("Shown"));

@@ -27,7 +27,7 @@ Routine Waits(Log& log, const Engine& engine, std::string label, int kind) {
             co_await WaitSeconds{0.045f};
             break;
         case 3:
-            co_await WaitSecondsRealtime{0.045f};
+            co_await WaitUnscaledSeconds{0.045f};
             break;
     }
     log.push_back(label + "@" + std::to_string(engine.Time().frameCount));

@@ -33,7 +33,7 @@ protected:
     HeadlessEngine headless;
 };
 
-TEST_F(SceneObjectTest, InstantiateCopiesATemplateAndRemapsInnerReferences) {
+TEST_F(SceneObjectTest, CloneObjectCopiesATemplateAndRemapsInnerReferences) {
     SceneObject& card = scene().CreateTemplate("Card");
     SceneObject& title = scene().CreateUiObject("Title", &card);
     SceneObject& outside = scene().CreateObject("Outside");
@@ -44,7 +44,7 @@ TEST_F(SceneObjectTest, InstantiateCopiesATemplateAndRemapsInnerReferences) {
     EXPECT_FALSE(card.ActiveInHierarchy());
     EXPECT_EQ(inner.awakes, 0);
 
-    SceneObject& copy = scene().Instantiate(card);
+    SceneObject& copy = scene().CloneObject(card);
     EXPECT_TRUE(copy.ActiveInHierarchy());
     EXPECT_FALSE(copy.IsTemplate());
     EXPECT_EQ(copy.Name(), "Card");
@@ -55,11 +55,11 @@ TEST_F(SceneObjectTest, InstantiateCopiesATemplateAndRemapsInnerReferences) {
     EXPECT_EQ(copied->awakes, 1);
 }
 
-TEST_F(SceneObjectTest, InstantiateFailsWholeWhenAComponentCannotBeCopied) {
+TEST_F(SceneObjectTest, CloneObjectFailsWholeWhenAComponentCannotBeCopied) {
     SceneObject& original = scene().CreateObject("Original");
     scene().CreateObject("Child", &original).AddComponent<NotCopyable>();
     const std::size_t roots = scene().RootCount();
-    EXPECT_THROW(scene().Instantiate(original), std::runtime_error);
+    EXPECT_THROW(scene().CloneObject(original), std::runtime_error);
     EXPECT_EQ(scene().RootCount(), roots);
 }
 

@@ -121,7 +121,7 @@ TEST(PointerInputModule, ClickCountGrowsOnlyWithinDoubleClickTimeOnTheSameObject
 TEST(PointerInputModule, HeldDirectionMovesThenRepeatsAfterDelayThenAtRate) {
     ModuleScene ui;
     SceneObject& selected = ui.Recorded("S", {0, 0});
-    ui.events.SetSelectedGameObject(&selected);
+    ui.events.SetSelected(&selected);
     std::vector<int> moveFrames;
     ui.Platform().SetAxes(1, 0);
     for (int frame = 0; frame <= 30; ++frame) {

@@ -70,7 +70,7 @@ TEST(Button, PressSelectsAndSubmitClicksTheSelection) {
     button.OnClick().Add([&clicks] { ++clicks; });
     ui.ClickAt({0, 0});
     EXPECT_TRUE(button.IsSelected());
-    EXPECT_EQ(ui.events.CurrentSelectedGameObject(), &button.Object());
+    EXPECT_EQ(ui.events.CurrentSelected(), &button.Object());
 
     ui.Platform().PressSubmit();
     ui.Frame();
@@ -78,7 +78,7 @@ TEST(Button, PressSelectsAndSubmitClicksTheSelection) {
 
     ui.ClickAt({400, 400});  // empty space clears the selection
     EXPECT_FALSE(button.IsSelected());
-    EXPECT_EQ(ui.events.CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(ui.events.CurrentSelected(), nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(Toggle, CloneTakesItsOwnCheckGraphic) {
     Image& check = ui.GetScene().CreateUiObject("check", &original).AddComponent<Image>();
     original.AddComponent<Toggle>().SetGraphic(&check);
 
-    SceneObject& copy = ui.GetScene().Instantiate(original, &ui.canvas);
+    SceneObject& copy = ui.GetScene().CloneObject(original, &ui.canvas);
     copy.GetComponent<Toggle>()->SetIsOn(true);
     EXPECT_TRUE(copy.FindChild("check")->GetComponent<Image>()->Enabled());
     EXPECT_FALSE(check.Enabled());

@@ -255,7 +255,7 @@ TEST_F(MediationAdProviderTest, UnknownAdTypeIsAnError) {
         ads.CanShowAd(static_cast<AdType>(7), "Default");
         ADD_FAILURE() << "no error";
     } catch (const std::out_of_range& error) {
-        EXPECT_NE(std::string(error.what()).find("'adType'"), std::string::npos);
+        EXPECT_STREQ(error.what(), "unknown ad type 7 (parameter 'adType')");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "services/logic/CurrencyModule.h"
@@ -43,8 +44,10 @@ TEST_F(CurrencyModuleTest, OverspendFailsWithItsMessageAndChangesNothing) {
 }
 
 TEST_F(CurrencyModuleTest, OnlyTheThreeStoredTypesReachTheWallet) {
-    EXPECT_THROW(wallet.Receive("Ads", 1), std::out_of_range);
-    EXPECT_THROW(wallet.Spend("Ads", 1), std::out_of_range);
+    const auto unknownType = testing::ThrowsMessage<std::out_of_range>(
+        testing::StrEq("unknown currency type 'Ads' (parameter 'type')"));
+    EXPECT_THAT([&] { wallet.Receive("Ads", 1); }, unknownType);
+    EXPECT_THAT([&] { wallet.Spend("Ads", 1); }, unknownType);
     EXPECT_TRUE(wallet.CanSpend("Ads", 5));
     EXPECT_FALSE(state->Currency.Currencies->contains("Ads"));
     EXPECT_FALSE(state->Currency.TotalEarned.contains("Ads"));

@@ -109,7 +109,7 @@ TEST(InterfaceMarker, ShopCardMarkerTakesTheItemIdAtEveryEnable) {
     Card& templateCard = cardTemplate.AddComponent<Card>();
     cardTemplate.AddComponent<InterfaceMarker>().SetShopItem(&templateCard);
 
-    SceneObject& card = ui.GetScene().Instantiate(cardTemplate, &ui.canvas);
+    SceneObject& card = ui.GetScene().CloneObject(cardTemplate, &ui.canvas);
     card.SetActive(false);
     card.GetComponent<Card>()->itemId = "automate1";
     card.SetActive(true);
