@@ -65,6 +65,9 @@ const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", "", "show this text and exit", [](CommandLine& c, const std::string&) { c.Help = true; },
          [](const CommandLine& c) { return c.Help; }},
+        {"--verbose", "", "mirror the whole log to standard error (it always goes to heartbloom.log)",
+         [](CommandLine& c, const std::string&) { c.Verbose = true; },
+         [](const CommandLine& c) { return c.Verbose; }},
         {"--headless", "", "run without a window: start, play --seconds, save, print a summary",
          [](CommandLine& c, const std::string&) { c.Headless = true; },
          [](const CommandLine& c) { return c.Headless; }},

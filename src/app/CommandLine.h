@@ -28,6 +28,8 @@ public:
     static std::string Usage();
 
     bool Help = false;
+    /// Mirrors the whole log to standard error.
+    bool Verbose = false;
     /// Runs without a window.
     bool Headless = false;
     std::optional<std::string> DataDir;

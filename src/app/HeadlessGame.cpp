@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "app/AutoPlayer.h"
+#include "app/GameLog.h"
 #include "app/GamePlatform.h"
 #include "app/GameSummary.h"
 #include "app/TimeGameClock.h"
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
+#include "platform/DataDirectory.h"
 #include "platform/LocalAdNetwork.h"
 #include "scene/SchedulerTicker.h"
 #include "services/logic/LogicService.h"
@@ -80,7 +82,9 @@ int HeadlessGame::Run() {
 }
 
 void HeadlessGame::SetUpPlatform() {
-    _adNetwork = GamePlatform::Install(_options, _defaultAssets);
+    const std::filesystem::path dataDir = DataDirectory::Resolve(_options.DataDir);
+    _log = std::make_unique<GameLog>(dataDir, _options.Verbose, _err);
+    _adNetwork = GamePlatform::Install(_options, dataDir, _defaultAssets);
     StartClock();
     _gameClock = std::make_unique<TimeGameClock>(*_clock);
     ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -5,13 +6,16 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include "core/data/DataReader.h"
+#include "platform/LogFile.h"
 #include "platform/SqlitePreferencesStore.h"
+#include "support/FileLines.h"
 #include "support/TempDir.h"
 
 namespace hb {
@@ -102,6 +106,25 @@ TEST_F(HeadlessRun, PlaysOnAVirtualClockAndTheNextRunContinuesWithOfflineIncome)
     if (afterSecond.RebornCounter == afterFirst.RebornCounter) {
         EXPECT_GE(afterSecond.Currency.TotalEarned.at("Soft"), afterFirst.Currency.TotalEarned.at("Soft"));
     }
+}
+
+TEST_F(HeadlessRun, TheLogGoesToTheDataDirectoryAndWithVerboseToStandardErrorToo) {
+    const RunResult quiet = Run("--seconds 10");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    const std::vector<std::string> firstLog = FileLines(data.Path() / LogFile::FileName);
+    EXPECT_NE(std::find(firstLog.begin(), firstLog.end(), "info: [Social] initialized"), firstLog.end());
+
+    const RunResult verbose = Run("--seconds 10 --verbose");
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    std::string log;
+    for (const std::string& line : FileLines(data.Path() / LogFile::FileName)) {
+        log += line + "\n";
+    }
+    EXPECT_NE(log.find("[Data] Stored state: "), std::string::npos) << log;
+    EXPECT_EQ(verbose.err, log);
+    EXPECT_EQ(FileLines(data.Path() / LogFile::PreviousFileName), firstLog);
 }
 
 TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
