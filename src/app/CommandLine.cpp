@@ -65,6 +65,9 @@ const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", "", "show this text and exit", [](CommandLine& c, const std::string&) { c.Help = true; },
          [](const CommandLine& c) { return c.Help; }},
+        {"--version", "", "show the version and exit",
+         [](CommandLine& c, const std::string&) { c.Version = true; },
+         [](const CommandLine& c) { return c.Version; }},
         {"--verbose", "", "mirror the whole log to standard error (it always goes to heartbloom.log)",
          [](CommandLine& c, const std::string&) { c.Verbose = true; },
          [](const CommandLine& c) { return c.Verbose; }},
@@ -165,6 +168,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     return result;
 }
+
+std::string CommandLine::VersionLine() { return std::string("heartbloom ") + HEARTBLOOM_VERSION; }
 
 std::string CommandLine::Usage() {
     std::string text = "Usage: heartbloom [options]\n\nOptions:\n";

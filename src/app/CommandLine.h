@@ -26,8 +26,11 @@ public:
     static CommandLine Parse(int argc, const char* const* argv);
     /// The help text: every flag with its meaning.
     static std::string Usage();
+    /// What --version prints: "heartbloom" and the project's version.
+    static std::string VersionLine();
 
     bool Help = false;
+    bool Version = false;
     /// Mirrors the whole log to standard error.
     bool Verbose = false;
     /// Runs without a window.

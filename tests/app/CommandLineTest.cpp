@@ -25,6 +25,7 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_FALSE(none.Seconds);
     EXPECT_TRUE(none.Lang.empty());
     EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}).Version);
     EXPECT_TRUE(CommandLine::Parse({"--headless", "--verbose"}).Verbose);
 }
 

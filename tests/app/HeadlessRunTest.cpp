@@ -12,6 +12,7 @@
 
 #include <sys/wait.h>
 
+#include "app/CommandLine.h"
 #include "core/data/DataReader.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePreferencesStore.h"
@@ -125,6 +126,14 @@ TEST_F(HeadlessRun, TheLogGoesToTheDataDirectoryAndWithVerboseToStandardErrorToo
     EXPECT_NE(log.find("[Data] Stored state: "), std::string::npos) << log;
     EXPECT_EQ(verbose.err, log);
     EXPECT_EQ(FileLines(data.Path() / LogFile::PreviousFileName), firstLog);
+}
+
+TEST_F(HeadlessRun, VersionPrintsTheProjectVersion) {
+    EXPECT_TRUE(std::regex_match(CommandLine::VersionLine(), std::regex("heartbloom [0-9]+(\\.[0-9]+)+")))
+        << CommandLine::VersionLine();
+    const RunResult run = RunGame("--version", scratch);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, CommandLine::VersionLine() + "\n");
 }
 
 TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
