@@ -43,6 +43,8 @@ public:
     std::optional<double> Seconds;
     /// Game seconds that pass before the played ones begin, as if the game had been closed.
     std::optional<double> Away;
+    /// Milliseconds since the epoch the system clock reads for the whole run (needs Headless).
+    std::optional<double> StartTime;
     /// Opens the engine demo window instead of the game.
     bool EngineDemo = false;
     /// With --frames: the PNG file the last frame is written to before exiting.

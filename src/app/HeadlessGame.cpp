@@ -24,10 +24,25 @@
 #include "utils/TimeUtils.h"
 
 namespace hb {
+namespace {
+
+// The system clock, or one standing at --start-time.
+std::unique_ptr<ITimeUtils> SystemTime(const CommandLine& options) {
+    if (options.StartTime) {
+        return std::make_unique<ManualTimeUtils>(*options.StartTime);
+    }
+    return std::make_unique<TimeUtils>();
+}
+
+}  // namespace
 
 HeadlessGame::HeadlessGame(const CommandLine& options, std::filesystem::path defaultAssets, std::ostream& out,
                            std::ostream& err)
-    : _options(options), _defaultAssets(std::move(defaultAssets)), _out(out), _err(err) {}
+    : _options(options),
+      _defaultAssets(std::move(defaultAssets)),
+      _out(out),
+      _err(err),
+      _systemTime(SystemTime(options)) {}
 
 HeadlessGame::~HeadlessGame() {
     // The services hold scheduled actions and this object's clocks: they go first.
@@ -92,7 +107,7 @@ void HeadlessGame::SetUpPlatform() {
 }
 
 void HeadlessGame::StartClock() {
-    const double systemNowMs = TimeUtils().Now();
+    const double systemNowMs = _systemTime->Now();
     double startMs = systemNowMs;
     const std::optional<double> gameTime = ReadStamp(GameTimeKey);
     const std::optional<double> savedAt = ReadStamp(SavedAtKey);
@@ -146,7 +161,7 @@ void HeadlessGame::Save() {
     _initializator.OnApplicationPause(true);
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
-        {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(TimeUtils().Now())}});
+        {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(_systemTime->Now())}});
 }
 
 }  // namespace hb
