@@ -2,11 +2,14 @@
 // places and ten timed boosts (all ended during the absence) were left `absence` ago, against a
 // loop that advances the same generators cycle by cycle over the same absence, segment by
 // segment between the boost ends. The catch-up must stay under 100 us at any absence length;
-// the ratio of the two times at 30 days is the figure to report.
+// the ratio of the two times at 30 days is the figure to report. Both report the income gained
+// (`gained`); the cycle-by-cycle run fails when the catch-up's total for the same absence differs.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -36,6 +39,8 @@ constexpr double kDayMs = 86'400'000;
 constexpr int kPlaces = 9;
 constexpr int kBoosts = 10;
 constexpr double kBoostSeconds = 3600;
+// The catch-up and the cycle-by-cycle totals may differ by this share of the total at most.
+constexpr double kTotalTolerance = 1e-9;
 
 class StillGameClock : public IGameClock {
 public:
@@ -108,13 +113,19 @@ struct Fixture {
     TempSpeedupModule speedup{clock};
 };
 
+// The income the start-up catch-up records for `away`.
+double CatchUpGain(Fixture& f, const PlayerState& away) {
+    LogicService logic(f.balance, std::make_shared<PlayerState>(away), f.shop, f.time, f.ads, f.speedup,
+                       f.ads);
+    return logic.Generators().Simulated().Value();
+}
+
 void BM_CatchUpSetState(benchmark::State& bench) {
     Fixture f;
     const double absence = static_cast<double>(bench.range(0)) * kDayMs;
     const std::shared_ptr<PlayerState> away = AwayState(f.balance, absence);
     LogicService logic(f.balance, std::make_shared<PlayerState>(*away), f.shop, f.time, f.ads, f.speedup,
                        f.ads);
-    double gained = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         auto state = std::make_shared<PlayerState>(*away);
@@ -122,10 +133,9 @@ void BM_CatchUpSetState(benchmark::State& bench) {
         Scheduler::Clear();
         bench.ResumeTiming();
         logic.SetState(state);
-        gained = logic.Generators().Simulated().Value();
+        benchmark::DoNotOptimize(logic.Generators().Simulated().Value());
     }
-    benchmark::DoNotOptimize(gained);
-    bench.counters["gained"] = gained;
+    bench.counters["gained"] = logic.Generators().Simulated().Value();
 }
 BENCHMARK(BM_CatchUpSetState)
     ->ArgName("days")
@@ -165,18 +175,28 @@ void BM_CycleByCycle(benchmark::State& bench) {
                 IGenerator& generator = generators.GetGenerator(PlaceId(placeId));
                 GeneratorData& data = generator.generatorData();
                 const double length = generator.GetProduceTime();
-                while (data.LastCollectTime + length <= end) {
+                // Each cycle's end counted from the segment's start, so that no rounding piles up.
+                const double start = data.LastCollectTime;
+                double cycles = 0;
+                while (start + (cycles + 1) * length <= end) {
                     gained += generator.GetProduceAmount();
-                    data.LastCollectTime += length;
+                    ++cycles;
                 }
+                data.LastCollectTime = start + cycles * length;
             }
             if (!boost.Value().empty()) {
                 boosts.RemoveBoost(boost);
             }
         }
     }
-    benchmark::DoNotOptimize(gained);
+    benchmark::DoNotOptimize(std::as_const(gained));
     bench.counters["gained"] = gained;
+    const double catchUp = CatchUpGain(f, *away);
+    if (std::abs(catchUp - gained) > kTotalTolerance * std::abs(gained)) {
+        const std::string message =
+            "the catch-up gained " + std::to_string(catchUp) + ", cycle by cycle " + std::to_string(gained);
+        bench.SkipWithError(message.c_str());
+    }
 }
 BENCHMARK(BM_CycleByCycle)->ArgName("days")->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 

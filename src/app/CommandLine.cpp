@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -49,6 +50,63 @@ int ParseFrames(const std::string& value) {
     return *frames;
 }
 
+// text[at, at + length) as a number when it is all decimal digits; none otherwise.
+std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t length) {
+    const std::string_view digits = text.substr(at, length);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    return ParseNumber<int>(std::string(digits));
+}
+
+// "2026-01-01" or "2026-01-01T08:30:00", optionally ending in "Z"; always UTC.
+std::optional<double> ParseIsoTime(std::string_view text) {
+    if (!text.empty() && text.back() == 'Z') {
+        text.remove_suffix(1);
+    }
+    const bool withTime = text.size() == 19;
+    if ((text.size() != 10 && !withTime) || text[4] != '-' || text[7] != '-' ||
+        (withTime && (text[10] != 'T' || text[13] != ':' || text[16] != ':'))) {
+        return std::nullopt;
+    }
+    const std::optional<int> year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    const std::optional<int> hour = withTime ? Digits(text, 11, 2) : 0;
+    const std::optional<int> minute = withTime ? Digits(text, 14, 2) : 0;
+    const std::optional<int> second = withTime ? Digits(text, 17, 2) : 0;
+    if (!year || !month || !day || !hour || !minute || !second || *year < 1970 || *hour > 23 ||
+        *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                              std::chrono::day(static_cast<unsigned>(*day))};
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    const auto moment = sys_days(date) + hours(*hour) + minutes(*minute) + seconds(*second);
+    return static_cast<double>(duration_cast<milliseconds>(moment.time_since_epoch()).count());
+}
+
+// Milliseconds since the epoch, or an ISO date in UTC; up to the end of the year 9999.
+double ParseStartTime(const std::string& value) {
+    constexpr long long MaxMs = 253'402'300'799'999;
+    std::optional<double> time;
+    if (const std::optional<long long> ms = ParseNumber<long long>(value)) {
+        if (*ms >= 0 && *ms <= MaxMs) {
+            time = static_cast<double>(*ms);
+        }
+    } else {
+        time = ParseIsoTime(value);
+    }
+    if (!time) {
+        throw CommandLineError(
+            "--start-time needs milliseconds since 1970 or a UTC date such as 2026-01-01 or "
+            "2026-01-01T08:30:00Z, not \"" +
+            value + "\"");
+    }
+    return *time;
+}
+
 bool IsLanguageCode(const std::string& value) {
     if (value.size() < 2 || value.size() > 3) {
         return false;
@@ -65,6 +123,12 @@ const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", "", "show this text and exit", [](CommandLine& c, const std::string&) { c.Help = true; },
          [](const CommandLine& c) { return c.Help; }},
+        {"--version", "", "show the version and exit",
+         [](CommandLine& c, const std::string&) { c.Version = true; },
+         [](const CommandLine& c) { return c.Version; }},
+        {"--verbose", "", "mirror the whole log to standard error (it always goes to heartbloom.log)",
+         [](CommandLine& c, const std::string&) { c.Verbose = true; },
+         [](const CommandLine& c) { return c.Verbose; }},
         {"--headless", "", "run without a window: start, play --seconds, save, print a summary",
          [](CommandLine& c, const std::string&) { c.Headless = true; },
          [](const CommandLine& c) { return c.Headless; }},
@@ -90,6 +154,11 @@ const std::vector<Flag>& Flags() {
         {"--away", "N", "with --seconds: N seconds pass first, as if the game had been closed",
          [](CommandLine& c, const std::string& v) { c.Away = ParseSeconds("--away", v); },
          [](const CommandLine& c) { return c.Away.has_value(); }},
+        {"--start-time", "T",
+         "with --headless: the system clock stands still at T (ms since 1970 or a UTC date, e.g. "
+         "2026-01-01T08:30:00Z)",
+         [](CommandLine& c, const std::string& v) { c.StartTime = ParseStartTime(v); },
+         [](const CommandLine& c) { return c.StartTime.has_value(); }},
         {"--engine-demo", "", "open the engine demo window (buttons, fills, tweens, particles, text)",
          [](CommandLine& c, const std::string&) { c.EngineDemo = true; },
          [](const CommandLine& c) { return c.EngineDemo; }},
@@ -154,6 +223,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (result.Seconds && !result.Headless) {
         throw CommandLineError("--seconds needs --headless");
     }
+    if (result.StartTime && !result.Headless) {
+        throw CommandLineError("--start-time needs --headless");
+    }
     if (result.Away && !result.Seconds) {
         throw CommandLineError("--away needs --seconds");
     }
@@ -162,6 +234,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     return result;
 }
+
+std::string CommandLine::VersionLine() { return std::string("heartbloom ") + HEARTBLOOM_VERSION; }
 
 std::string CommandLine::Usage() {
     std::string text = "Usage: heartbloom [options]\n\nOptions:\n";

@@ -26,8 +26,13 @@ public:
     static CommandLine Parse(int argc, const char* const* argv);
     /// The help text: every flag with its meaning.
     static std::string Usage();
+    /// What --version prints: "heartbloom" and the project's version.
+    static std::string VersionLine();
 
     bool Help = false;
+    bool Version = false;
+    /// Mirrors the whole log to standard error.
+    bool Verbose = false;
     /// Runs without a window.
     bool Headless = false;
     std::optional<std::string> DataDir;
@@ -38,6 +43,8 @@ public:
     std::optional<double> Seconds;
     /// Game seconds that pass before the played ones begin, as if the game had been closed.
     std::optional<double> Away;
+    /// Milliseconds since the epoch the system clock reads for the whole run (needs Headless).
+    std::optional<double> StartTime;
     /// Opens the engine demo window instead of the game.
     bool EngineDemo = false;
     /// With --frames: the PNG file the last frame is written to before exiting.

@@ -3,7 +3,6 @@
 #include "initialization/ServiceHolder.h"
 #include "localization/Localization.h"
 #include "platform/BuildSettings.h"
-#include "platform/DataDirectory.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalizationTables.h"
 #include "platform/SqlitePreferencesStore.h"
@@ -12,8 +11,8 @@
 namespace hb {
 
 std::shared_ptr<LocalAdNetwork> GamePlatform::Install(const CommandLine& options,
+                                                      const std::filesystem::path& dataDir,
                                                       const std::filesystem::path& defaultAssets) {
-    const std::filesystem::path dataDir = DataDirectory::Resolve(options.DataDir);
     ServiceHolder::DataDir() = dataDir;
     ServiceHolder::Preferences() = SqlitePreferencesStore::OpenInDirectory(dataDir);
     const std::filesystem::path assets =

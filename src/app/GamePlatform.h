@@ -15,10 +15,12 @@ class LocalAdNetwork;
 /// module depend on how the game runs and are set by the caller.
 class GamePlatform {
 public:
-    /// `defaultAssets`: the game data folder when --assets is not given. Returns the ad network,
-    /// whose events the main loop delivers once a frame. Throws with a message naming the
-    /// directory, file or setting at fault.
+    /// `dataDir`: the resolved data directory (`DataDirectory::Resolve`); `defaultAssets`: the
+    /// game data folder when --assets is not given. Returns the ad network, whose events the main
+    /// loop delivers once a frame. Throws with a message naming the directory, file or setting at
+    /// fault.
     static std::shared_ptr<LocalAdNetwork> Install(const CommandLine& options,
+                                                   const std::filesystem::path& dataDir,
                                                    const std::filesystem::path& defaultAssets);
 };
 

@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "app/AutoPlayer.h"
+#include "app/GameLog.h"
 #include "app/GamePlatform.h"
 #include "app/GameSummary.h"
 #include "app/TimeGameClock.h"
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
+#include "platform/DataDirectory.h"
 #include "platform/LocalAdNetwork.h"
 #include "scene/SchedulerTicker.h"
 #include "services/logic/LogicService.h"
@@ -22,10 +24,25 @@
 #include "utils/TimeUtils.h"
 
 namespace hb {
+namespace {
+
+// The system clock, or one standing at --start-time.
+std::unique_ptr<ITimeUtils> SystemTime(const CommandLine& options) {
+    if (options.StartTime) {
+        return std::make_unique<ManualTimeUtils>(*options.StartTime);
+    }
+    return std::make_unique<TimeUtils>();
+}
+
+}  // namespace
 
 HeadlessGame::HeadlessGame(const CommandLine& options, std::filesystem::path defaultAssets, std::ostream& out,
                            std::ostream& err)
-    : _options(options), _defaultAssets(std::move(defaultAssets)), _out(out), _err(err) {}
+    : _options(options),
+      _defaultAssets(std::move(defaultAssets)),
+      _out(out),
+      _err(err),
+      _systemTime(SystemTime(options)) {}
 
 HeadlessGame::~HeadlessGame() {
     // The services hold scheduled actions and this object's clocks: they go first.
@@ -80,7 +97,9 @@ int HeadlessGame::Run() {
 }
 
 void HeadlessGame::SetUpPlatform() {
-    _adNetwork = GamePlatform::Install(_options, _defaultAssets);
+    const std::filesystem::path dataDir = DataDirectory::Resolve(_options.DataDir);
+    _log = std::make_unique<GameLog>(dataDir, _options.Verbose, _err);
+    _adNetwork = GamePlatform::Install(_options, dataDir, _defaultAssets);
     StartClock();
     _gameClock = std::make_unique<TimeGameClock>(*_clock);
     ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);
@@ -88,7 +107,7 @@ void HeadlessGame::SetUpPlatform() {
 }
 
 void HeadlessGame::StartClock() {
-    const double systemNowMs = TimeUtils().Now();
+    const double systemNowMs = _systemTime->Now();
     double startMs = systemNowMs;
     const std::optional<double> gameTime = ReadStamp(GameTimeKey);
     const std::optional<double> savedAt = ReadStamp(SavedAtKey);
@@ -142,7 +161,7 @@ void HeadlessGame::Save() {
     _initializator.OnApplicationPause(true);
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
-        {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(TimeUtils().Now())}});
+        {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(_systemTime->Now())}});
 }
 
 }  // namespace hb

@@ -10,6 +10,8 @@
 
 namespace hb {
 
+class GameLog;
+class ITimeUtils;
 class LocalAdNetwork;
 class ManualTimeUtils;
 class TimeGameClock;
@@ -21,6 +23,9 @@ class TimeGameClock;
 /// Game time is a virtual clock that moves 1/60 s a frame. A first run starts it at the system
 /// time; a later run on the same data directory goes on from where the previous one saved,
 /// plus the system time that passed since then (the time the game was closed) and `--away`.
+/// With `--start-time` the system clock stands at that time for the whole run, so that runs
+/// from the same start repeat exactly. The log goes to the data directory's log file (and with
+/// `--verbose` to `err` too); `err` otherwise gets only the message of a run that cannot go on.
 class HeadlessGame {
 public:
     /// Exit status when the game stops during a run (a bug, not bad input).
@@ -54,6 +59,8 @@ private:
     std::filesystem::path _defaultAssets;
     std::ostream& _out;
     std::ostream& _err;
+    std::unique_ptr<GameLog> _log;  // first in, last out: the services log while they go
+    std::unique_ptr<ITimeUtils> _systemTime;
     std::shared_ptr<ManualTimeUtils> _clock;
     std::unique_ptr<TimeGameClock> _gameClock;
     std::shared_ptr<LocalAdNetwork> _adNetwork;  // its events are delivered once a frame

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << hb::CommandLine::Usage();
         return 0;
     }
+    if (options.Version) {
+        std::cout << hb::CommandLine::VersionLine() << "\n";
+        return 0;
+    }
     if (options.EngineDemo) {
         return hb::EngineDemo(options, std::cerr).Run();
     }

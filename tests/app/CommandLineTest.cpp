@@ -25,6 +25,25 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_FALSE(none.Seconds);
     EXPECT_TRUE(none.Lang.empty());
     EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
+    EXPECT_TRUE(CommandLine::Parse({"--version"}).Version);
+    EXPECT_TRUE(CommandLine::Parse({"--headless", "--verbose"}).Verbose);
+}
+
+TEST(CommandLine, ReadsTheStartTimeAsMillisecondsOrAUtcDate) {
+    const struct {
+        const char* value;
+        double wantMs;
+    } cases[] = {
+        {"0", 0},
+        {"1767225600000", 1'767'225'600'000},
+        {"2026-01-01", 1'767'225'600'000},
+        {"2026-01-01T00:00:00Z", 1'767'225'600'000},
+        {"2024-02-29T23:59:59", 1'709'251'199'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(CommandLine::Parse({"--headless", "--start-time", c.value}).StartTime, c.wantMs);
+    }
 }
 
 TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
@@ -49,6 +68,16 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--away", "10"}, "--away needs --seconds"},
         {{"--lang", "English"}, "--lang needs a lower-case language code"},
         {{"--lang", "../x"}, "--lang needs a lower-case language code"},
+        {{"--start-time", "0"}, "--start-time needs --headless"},
+        {{"--headless", "--start-time", "-5"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "253402300800000"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "2026-02-29"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "2026-13-01"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "1969-12-31"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "2026-01-01T24:00:00"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "2026-01-01 08:00:00"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "2026-1-01"}, "--start-time needs milliseconds"},
+        {{"--headless", "--start-time", "tomorrow"}, "--start-time needs milliseconds"},
     };
     for (const auto& c : cases) {
         std::string joined;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -5,13 +6,17 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include "app/CommandLine.h"
 #include "core/data/DataReader.h"
+#include "platform/LogFile.h"
 #include "platform/SqlitePreferencesStore.h"
+#include "support/FileLines.h"
 #include "support/TempDir.h"
 
 namespace hb {
@@ -102,6 +107,57 @@ TEST_F(HeadlessRun, PlaysOnAVirtualClockAndTheNextRunContinuesWithOfflineIncome)
     if (afterSecond.RebornCounter == afterFirst.RebornCounter) {
         EXPECT_GE(afterSecond.Currency.TotalEarned.at("Soft"), afterFirst.Currency.TotalEarned.at("Soft"));
     }
+}
+
+// The economy and the offline catch-up pinned on a fixed clock: a change of any figure fails.
+// After the reset at about four minutes, the hour away pays the automated first place's cycles.
+TEST_F(HeadlessRun, RunsFromAFixedStartRepeatTheirSummaryExactly) {
+    const struct {
+        const char* args;
+        const char* want;
+    } runs[] = {
+        {"--seconds 300",
+         "heartbloom: places 5/9 built (place1 L154 auto, place2 L55, place3 L39, place4 L22, place5 L2); "
+         "soft 132.5K, hard 16, prestige 52; reborn 1; boosts running 1 timed, 1 permanent; tutorial "
+         "upgrade-1; played 00:05:00; save new"},
+        {"--seconds 60 --away 3600",
+         "heartbloom: places 5/9 built (place1 L156 auto, place2 L56, place3 L41, place4 L24, place5 L3); "
+         "soft 110.9K, hard 2, prestige 114; reborn 2; boosts running 1 timed, 2 permanent; tutorial "
+         "upgrade-1; played 00:01:00; offline income 16.35M over 01:00:00; save loaded"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args);
+        const RunResult result = Run(std::string("--start-time 2026-01-01T00:00:00Z --lang en ") + run.args);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, std::string(run.want) + "\n");
+    }
+}
+
+TEST_F(HeadlessRun, TheLogGoesToTheDataDirectoryAndWithVerboseToStandardErrorToo) {
+    const RunResult quiet = Run("--seconds 10");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 1) << quiet.out;
+    const std::vector<std::string> firstLog = FileLines(data.Path() / LogFile::FileName);
+    EXPECT_NE(std::find(firstLog.begin(), firstLog.end(), "info: [Social] initialized"), firstLog.end());
+
+    const RunResult verbose = Run("--seconds 10 --verbose");
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+    std::string log;
+    for (const std::string& line : FileLines(data.Path() / LogFile::FileName)) {
+        log += line + "\n";
+    }
+    EXPECT_NE(log.find("[Data] Stored state: "), std::string::npos) << log;
+    EXPECT_EQ(verbose.err, log);
+    EXPECT_EQ(FileLines(data.Path() / LogFile::PreviousFileName), firstLog);
+}
+
+TEST_F(HeadlessRun, VersionPrintsTheProjectVersion) {
+    EXPECT_TRUE(std::regex_match(CommandLine::VersionLine(), std::regex("heartbloom [0-9]+(\\.[0-9]+)+")))
+        << CommandLine::VersionLine();
+    const RunResult run = RunGame("--version", scratch);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, CommandLine::VersionLine() + "\n");
 }
 
 TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {

@@ -1,6 +1,7 @@
 #include "core/log/Logger.h"
 
 #include <cstdio>
+#include <string>
 
 namespace hb {
 namespace {
@@ -41,7 +42,8 @@ void Logger::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Info && Quiet()) {
         return;
     }
-    std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(line.size()), line.data());
+    const std::string text = LineText(level, line) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 Logger::Sink Logger::SetSink(Sink sink) {
@@ -51,6 +53,10 @@ Logger::Sink Logger::SetSink(Sink sink) {
 }
 
 void Logger::SetQuiet(bool quiet) { Quiet() = quiet; }
+
+std::string Logger::LineText(LogLevel level, std::string_view line) {
+    return std::string(LevelName(level)) + ": " + std::string(line);
+}
 
 LogCapture::LogCapture() {
     previous_ = Logger::SetSink([this](LogLevel level, std::string_view text) {

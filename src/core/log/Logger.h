@@ -9,10 +9,12 @@ namespace hb {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The one logger of the game. Lines go to standard error unless a sink is installed;
-/// subsystem lines start with their bracketed tag ("[Pushes] ...").
+/// The one logger of the game. Lines go to standard error unless a sink is installed (the game
+/// installs one that writes its log file); subsystem lines start with their bracketed tag
+/// ("[Pushes] ...").
 class Logger {
 public:
+    /// Receives every line with its level; where it goes (file, terminal, a test) is its business.
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line);
@@ -22,8 +24,10 @@ public:
 
     /// Replaces the output; an empty sink restores standard error. Returns the previous sink.
     static Sink SetSink(Sink sink);
-    /// Info lines are dropped while quiet (warnings and errors still go out).
+    /// Info lines on standard error are dropped while quiet (warnings and errors still go out).
     static void SetQuiet(bool quiet);
+    /// A line as standard error shows it: the level's name, a colon, the text ("warning: ...").
+    static std::string LineText(LogLevel level, std::string_view line);
 };
 
 /// Captures every line logged during its lifetime; restores the previous sink on destruction.
