@@ -17,8 +17,8 @@ constexpr Color kInk{0.30f, 0.13f, 0.22f, 1};
 RectTransform& Place(SceneObject& object, Vec2 centre, Vec2 size) {
     RectTransform& rect = object.Layout();
     rect.SetAnchors({0, 0}, {0, 0});
-    rect.anchoredPosition = centre;
-    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(centre);
+    rect.SetSizeDelta(size);
     return rect;
 }
 

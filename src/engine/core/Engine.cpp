@@ -25,8 +25,12 @@ bool Engine::RunFrame() {
     HandleEvents();
     AdvanceClock();
     const Vec2 window = backends_.renderer.WindowSize();
+    const Vec2 canvasSize = canvas_.CanvasSize();
     canvas_.SetWindowSize(window);
     camera_.SetWindowSize(window);
+    if (canvas_.CanvasSize() != canvasSize) {
+        scene_.MarkAllTransformsChanged();  // root rectangles hang on the canvas
+    }
 
     scene_.RunStarts();
     RunFixedSteps();

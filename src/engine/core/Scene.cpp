@@ -67,11 +67,10 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
     std::unique_ptr<SceneObject> copy(new SceneObject(*this, original.name_, original.IsUi(), false));
     if (const RectTransform* rect = original.rect_.get()) {
         RectTransform& to = *copy->rect_;
-        to.anchorMin = rect->anchorMin;
-        to.anchorMax = rect->anchorMax;
-        to.pivot = rect->pivot;
-        to.anchoredPosition = rect->anchoredPosition;
-        to.sizeDelta = rect->sizeDelta;
+        to.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+        to.SetPivot(rect->Pivot());
+        to.SetAnchoredPosition(rect->AnchoredPosition());
+        to.SetSizeDelta(rect->SizeDelta());
     }
     copy->localPosition_ = original.localPosition_;
     copy->localScale_ = original.localScale_;
@@ -201,6 +200,15 @@ void Scene::CollectGarbage() {
     std::erase_if(pendingStarts_, gone);
     FreeDestroyed(roots_);
     FreeDestroyed(templates_);
+}
+
+void Scene::MarkAllTransformsChanged() {
+    for (const auto& root : roots_) {
+        root->MarkTransformChanged();
+    }
+    for (const auto& root : templates_) {
+        root->MarkTransformChanged();
+    }
 }
 
 void Scene::FreeDestroyed(std::vector<std::unique_ptr<SceneObject>>& objects) {

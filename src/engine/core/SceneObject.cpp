@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SetIfChanged.h"
 
 namespace hb::engine {
 
@@ -87,6 +88,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     }
     const Vec3 world = Position();
     scene_->Adopt(DetachFromParent(), parent);
+    MarkTransformChanged();
     if (keepWorldPosition) {
         SetPosition(world);
     }
@@ -230,16 +232,28 @@ RectTransform& SceneObject::Layout() const {
 
 Vec3 SceneObject::LocalPosition() const {
     if (rect_ != nullptr) {
-        return {rect_->anchoredPosition.x, rect_->anchoredPosition.y, 0};
+        return {rect_->AnchoredPosition().x, rect_->AnchoredPosition().y, 0};
     }
     return localPosition_;
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
     if (rect_ != nullptr) {
-        rect_->anchoredPosition = position.XY();
-    } else {
-        localPosition_ = position;
+        rect_->SetAnchoredPosition(position.XY());
+    } else if (SetIfChanged(localPosition_, position)) {
+        MarkTransformChanged();
+    }
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    if (SetIfChanged(localScale_, scale)) {
+        MarkTransformChanged();
+    }
+}
+
+void SceneObject::SetLocalRotation(float degrees) {
+    if (SetIfChanged(localRotationDeg_, degrees)) {
+        MarkTransformChanged();
     }
 }
 
@@ -260,27 +274,42 @@ void SceneObject::SetPosition(Vec3 position) {
     const Affine2 parentToWorld = sameSpace ? parent_->LocalToWorld() : Affine2{};
     const Vec2 local = parentToWorld.Inverse().Apply(position.XY());
     if (rect_ != nullptr) {
-        rect_->anchoredPosition = rect_->anchoredPosition + (local - rect_->PivotInParent());
+        rect_->SetAnchoredPosition(rect_->AnchoredPosition() + (local - rect_->PivotInParent()));
         return;
     }
     const float parentZ = sameSpace ? parent_->Position().z : 0.f;
-    localPosition_ = {local.x, local.y, position.z - parentZ};
+    SetLocalPosition({local.x, local.y, position.z - parentZ});
 }
 
-Affine2 SceneObject::LocalToParent() const {
+void SceneObject::MarkTransformChanged() {
+    if (transformStale_) {
+        return;
+    }
+    transformStale_ = true;
+    for (const auto& child : children_) {
+        child->MarkTransformChanged();
+    }
+}
+
+const SceneObject& SceneObject::UpToDate() const {
+    if (!transformStale_) {
+        return *this;
+    }
+    // A UI object under a world object sits on the canvas like a root.
+    const bool sameSpace = parent_ != nullptr && parent_->IsUi() == IsUi();
     if (rect_ != nullptr) {
-        return rect_->LocalToParent();
+        const Rect parentRect =
+            sameSpace ? parent_->UpToDate().localRect_ : GetEngine().Canvas().CanvasRect();
+        localRect_ = rect_->ComputeLocalRect(parentRect);
+        localToParent_ =
+            Affine2::TRS(rect_->ComputePivotInParent(parentRect), localRotationDeg_, localScale_.XY());
+    } else {
+        localToParent_ = Affine2::TRS(localPosition_.XY(), localRotationDeg_, localScale_.XY());
     }
-    return Affine2::TRS(localPosition_.XY(), localRotationDeg_, localScale_.XY());
-}
-
-Affine2 SceneObject::LocalToWorld() const {
-    Affine2 result = LocalToParent();
-    for (const SceneObject* object = parent_; object != nullptr && object->IsUi() == IsUi();
-         object = object->parent_) {
-        result = object->LocalToParent() * result;
-    }
-    return result;
+    localToWorld_ = sameSpace ? parent_->UpToDate().localToWorld_ * localToParent_ : localToParent_;
+    transformStale_ = false;
+    scene_->CountTransformUpdate();
+    return *this;
 }
 
 // --- sorting ---

@@ -41,7 +41,7 @@ TEST(PointerInputModule, PressClickAndScrollBubbleToTheNearestHandler) {
 TEST(PointerInputModule, EnterAndExitStopAtTheCommonParent) {
     ModuleScene ui;
     SceneObject& parent = ui.Recorded("P", {0, 0});
-    parent.Layout().sizeDelta = {600, 200};
+    parent.Layout().SetSizeDelta({600, 200});
     ui.Recorded("A", {-150, 0}, &parent);
     ui.Recorded("B", {150, 0}, &parent);
     const struct {
