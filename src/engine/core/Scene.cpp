@@ -82,10 +82,15 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
     map.Add(original, *copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->Clone();
+        const Component& source = *component;
         if (cloned == nullptr) {
-            const Component& source = *component;
             throw std::runtime_error("Cannot copy '" + original.name_ + "': its component " +
                                      typeid(source).name() + " cannot be cloned");
+        }
+        if (typeid(*cloned) != typeid(source)) {  // a subclass that took its base's Clone
+            throw std::runtime_error("Cannot copy '" + original.name_ + "': its component " +
+                                     typeid(source).name() + " clones as a " + typeid(*cloned).name() +
+                                     "; give it its own Clone (Cloneable)");
         }
         map.Add(*component, *cloned);
         cloned->object_ = copy.get();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Cloneable.h"
 #include "engine/core/Math.h"
 #include "engine/events/BaseRaycaster.h"
 
@@ -17,10 +18,9 @@ class SceneObject;
 /// taking input while it stays active): disabled, the outer walk skips that subtree. It adds no
 /// hits of its own, since the outermost raycaster's walk covers it (one walk keeps the drawing
 /// order across the whole canvas).
-class GraphicRaycaster : public BaseRaycaster {
+class GraphicRaycaster : public Cloneable<GraphicRaycaster, BaseRaycaster> {
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<GraphicRaycaster>(*this); }
 
 private:
     void Walk(const SceneObject& object, bool blocking, Vec2 windowPx, int& depth,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Cloneable.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,7 +14,7 @@ namespace hb::engine {
 /// A picture filling its rectangle: a solid colour, or a named sprite from the texture
 /// registry tinted by the colour. A Filled image shows only FillAmount of itself, swept
 /// horizontally, vertically or around its centre.
-class Image : public Graphic {
+class Image : public Cloneable<Image, Graphic> {
 public:
     enum class Type : std::uint8_t { Simple, Filled };
 
@@ -33,8 +34,6 @@ public:
     void SetFillAmount(float amount);
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
-
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
 
 protected:
     void Draw(DrawContext& context) override;

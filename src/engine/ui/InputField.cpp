@@ -79,8 +79,6 @@ void InputField::OnDeselect(BaseEventData& eventData) {
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::RemapReferences(const CloneMap& map) {
-    textComponent_ = ComponentRef<Text>(map.Map(const_cast<Text*>(textComponent_.Address())));
-}
+void InputField::RemapReferences(const CloneMap& map) { map.Remap(textComponent_); }
 
 }  // namespace hb::engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Cloneable.h"
 #include "engine/core/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextParser.h"
@@ -14,7 +15,7 @@ namespace hb::engine {
 /// A label: lines of text laid out in its rectangle, centred vertically and aligned
 /// horizontally. With rich text on, colour and size tags apply (RichTextParser). Lines do
 /// not wrap. The text is parsed again only when it, its colour or its size changes.
-class Text : public Graphic {
+class Text : public Cloneable<Text, Graphic> {
 public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
@@ -29,7 +30,6 @@ public:
 
     /// The runs the text is drawn as (parsed on demand).
     const std::vector<TextRun>& Runs() const;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 
 protected:
     void Draw(DrawContext& context) override;

@@ -41,8 +41,6 @@ void Toggle::Flip() {
     }
 }
 
-void Toggle::RemapReferences(const CloneMap& map) {
-    graphic_ = ComponentRef<Graphic>(map.Map(const_cast<Graphic*>(graphic_.Address())));
-}
+void Toggle::RemapReferences(const CloneMap& map) { map.Remap(graphic_); }
 
 }  // namespace hb::engine
