@@ -50,6 +50,8 @@ public:
     /// Transparency applied to this object and everything below it (1 = unchanged). A
     /// transparency group overrides it; the drawing pass multiplies the values down the tree.
     virtual float GroupAlpha() const { return 1.f; }
+    /// Whether drawing and pointers below this object are clipped to its rectangle (ClipMask).
+    virtual bool ClipsSubtree() const { return false; }
 
 protected:
     /// Copies the enabled flag only; the copy belongs to no object until it is added.

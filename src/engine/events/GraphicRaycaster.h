@@ -12,7 +12,7 @@ class SceneObject;
 
 /// Hits the UI graphics below its object (put it on the canvas root): every enabled Graphic
 /// with RaycastTarget on whose rectangle holds the pointer, unless a CanvasGroup above it does
-/// not block raycasts.
+/// not block raycasts or a clip mask above it leaves the pointer outside.
 ///
 /// A GraphicRaycaster further down is the input switch of its subtree (a panel that stops
 /// taking input while it stays active): disabled, the outer walk skips that subtree. It adds no
