@@ -115,6 +115,7 @@ void Engine::RunAfterFrameWork() {
 }
 
 void Engine::DrawFrame() {
+    layouts_.Run();
     drawList_.Clear();
     DrawContext context(drawList_, textures_, backends_.textMeasurer);
     drawPass_.Draw(scene_, canvas_, camera_, context);

@@ -109,6 +109,7 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     object->parent_ = parent;
+    object->MarkSiblingsChanged();
     if (parent != nullptr) {
         SceneObject& adopted = *object;
         parent->children_.push_back(std::move(object));

@@ -28,6 +28,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    MarkSiblingsChanged();
     RefreshActivity();
 }
 
@@ -101,6 +102,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         std::find_if(owner.begin(), owner.end(), [this](const auto& item) { return item.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     owner.erase(found);
+    MarkSiblingsChanged();
     parent_ = nullptr;
     attached_ = false;
     return self;
@@ -124,6 +126,9 @@ void SceneObject::SetSiblingIndex(int index) {
         std::rotate(owner.begin() + from, owner.begin() + from + 1, owner.begin() + to + 1);
     } else if (to < from) {
         std::rotate(owner.begin() + to, owner.begin() + from, owner.begin() + from + 1);
+    }
+    if (from != to) {
+        MarkSiblingsChanged();
     }
 }
 
@@ -176,6 +181,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->object_ = this;
     components_.push_back(std::move(component));
+    MarkLayoutChanged();
     if (activeInHierarchy_) {
         ActivateComponent(*added);
     }
@@ -197,6 +203,7 @@ void SceneObject::MarkDestroyed() {
     }
     const bool wasActive = activeInHierarchy_;
     destroyed_ = true;
+    MarkSiblingsChanged();
     activeInHierarchy_ = false;
     alive_.reset();
     GetEngine().Routines().StopOwnedBy(*this);
@@ -310,6 +317,13 @@ const SceneObject& SceneObject::UpToDate() const {
     transformStale_ = false;
     scene_->CountTransformUpdate();
     return *this;
+}
+
+// --- layout ---
+
+void SceneObject::MarkLayoutChanged() {
+    ++layoutVersion_;
+    MarkSiblingsChanged();
 }
 
 // --- sorting ---

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -164,6 +165,15 @@ public:
     /// Local space -> world space (canvas space for UI objects). Cached like LocalToParent.
     const Affine2& LocalToWorld() const { return UpToDate().localToWorld_; }
 
+    // --- layout ---
+    /// Changes whenever something a layout of this object's children depends on changes: a
+    /// child added, removed, moved among its siblings, shown or hidden, or a child's content
+    /// (MarkLayoutChanged). The layout pass compares it from frame to frame.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    /// What sets this object's preferred size changed (a text, a sprite, a component enabled):
+    /// tells the layouts of this object and of its parent.
+    void MarkLayoutChanged();
+
     // --- sorting ---
     /// Gives this object (and the children that set none) its own layer and order.
     void SetSorting(SortingLayer layer, int order = 0);
@@ -226,6 +236,12 @@ private:
     void MarkTransformChanged();
     /// This object with its cached transforms recomputed if they were stale (parents first).
     const SceneObject& UpToDate() const;
+    /// The children of the parent changed (or, for a root, nothing to tell).
+    void MarkSiblingsChanged() {
+        if (parent_ != nullptr) {
+            ++parent_->layoutVersion_;
+        }
+    }
     std::unique_ptr<SceneObject> DetachFromParent();
 
     Scene* scene_;
@@ -243,6 +259,7 @@ private:
     mutable Affine2 localToWorld_;
     mutable Rect localRect_;  // UI objects
     mutable bool transformStale_ = true;
+    std::uint64_t layoutVersion_ = 0;
     SortingLayer sortingLayer_ = SortingLayer::Default;
     int sortingOrder_ = 0;
     bool hasSorting_ = false;

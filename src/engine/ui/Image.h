@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Cloneable.h"
+#include "engine/layout/IPreferredSize.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,7 +15,7 @@ namespace hb::engine {
 /// A picture filling its rectangle: a solid colour, or a named sprite from the texture
 /// registry tinted by the colour. A Filled image shows only FillAmount of itself, swept
 /// horizontally, vertically or around its centre.
-class Image : public Cloneable<Image, Graphic> {
+class Image : public Cloneable<Image, Graphic>, public IPreferredSize {
 public:
     enum class Type : std::uint8_t { Simple, Filled };
 
@@ -35,10 +36,16 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
+    /// The sprite's size in pixels, one canvas unit each; nothing for a solid colour.
+    float PreferredWidth() const override { return SpriteSize().x; }
+    float PreferredHeight(float /*width*/) const override { return SpriteSize().y; }
+
 protected:
     void Draw(DrawContext& context) override;
 
 private:
+    Vec2 SpriteSize() const;
+
     std::string sprite_;
     int spriteId_ = 0;  // resolved on first draw
     Type type_ = Type::Simple;
