@@ -369,9 +369,9 @@ void PointerInputModule::ProcessDrag(PointerEventData& eventData) {
     if (!eventData.IsPointerMoving() || !eventData.pointerDrag) {
         return;
     }
-    if (!eventData.dragging && ShouldStartDrag(eventData.pressPosition, eventData.position,
-                                               static_cast<float>(GetEventSystem().pixelDragThreshold),
-                                               eventData.useDragThreshold)) {
+    if (!eventData.dragging &&
+        ShouldStartDrag(eventData.pressPosition, eventData.position, GetEventSystem().DragThresholdPixels(),
+                        eventData.useDragThreshold)) {
         ExecuteEvents::Execute<IBeginDragHandler>(eventData.pointerDrag.Get(), eventData,
                                                   &IBeginDragHandler::OnBeginDrag);
         eventData.dragging = true;
