@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+
 namespace hb::engine {
 
 class CloneMap;
@@ -52,6 +54,8 @@ public:
     virtual float GroupAlpha() const { return 1.f; }
     /// Whether drawing and pointers below this object are clipped to its rectangle (ClipMask).
     virtual bool ClipsSubtree() const { return false; }
+    /// A colour multiplied into everything this component draws (a button's press feedback).
+    virtual Color DrawTint() const { return {}; }
 
 protected:
     /// Copies the enabled flag only; the copy belongs to no object until it is added.

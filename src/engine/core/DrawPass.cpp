@@ -37,6 +37,7 @@ void DrawPass::Draw(const Scene& scene, const CanvasScaler& canvas, const Camera
         for (std::size_t i = 0; i < item.object->ComponentCount(); ++i) {
             Component& component = item.object->ComponentAt(i);
             if (component.Enabled()) {
+                context.SetTint(component.DrawTint());
                 SafeCall("Draw", item.object->Name(), [&] { component.Draw(context); });
             }
         }

@@ -79,6 +79,9 @@ void InputField::OnDeselect(BaseEventData& eventData) {
     onEndEdit_.Invoke(text_);
 }
 
-void InputField::RemapReferences(const CloneMap& map) { map.Remap(textComponent_); }
+void InputField::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    map.Remap(textComponent_);
+}
 
 }  // namespace hb::engine

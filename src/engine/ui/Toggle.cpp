@@ -41,6 +41,9 @@ void Toggle::Flip() {
     }
 }
 
-void Toggle::RemapReferences(const CloneMap& map) { map.Remap(graphic_); }
+void Toggle::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    map.Remap(graphic_);
+}
 
 }  // namespace hb::engine
