@@ -5,6 +5,7 @@
 #include "engine/IconLoader.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
+#include "scene/DemoScrollPage.h"
 
 namespace hb {
 
@@ -106,6 +107,14 @@ EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_
         clicks_ = 0;
         if (counter_) {
             counter_->SetText("Clicks: 0");
+        }
+    });
+
+    ObjectRef listPage = DemoScrollPage::Build(engine, canvas);
+    listPage->SetActive(false);
+    MakeButton(canvas, "List", kListButtonCentre, 0xC9B2F2FF, [listPage] {
+        if (SceneObject* page = listPage.Get()) {
+            page->SetActive(!page->ActiveSelf());
         }
     });
 }
