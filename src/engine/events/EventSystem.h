@@ -59,10 +59,9 @@ public:
     /// Canvas units a pointer moves before a press becomes a drag: the same share of the screen
     /// on every display (10 pixels in a 540x960 window, 20 on a 1080x1920 phone).
     float dragThresholdUnits = 20;
-    /// The drag threshold in window pixels on the current display.
+    /// The drag threshold in window pixels on the current display (Update(engine) takes the
+    /// canvas scale; without an engine a canvas unit is a pixel).
     float DragThresholdPixels() const { return dragThresholdUnits * displayScale_; }
-    /// Window pixels per canvas unit; Update(engine) takes it from the canvas.
-    void SetDisplayScale(float pixelsPerUnit) { displayScale_ = pixelsPerUnit; }
 
     BaseInputModule* CurrentInputModule() const { return currentModule_; }
     /// Whether the pointer `pointerId` is over an object (as last processed).

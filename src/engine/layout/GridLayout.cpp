@@ -26,8 +26,7 @@ int GridLayout::Columns() const {
                     static_cast<int>(std::floor((InnerSize(0) + spacing_.x) / (cellSize_.x + spacing_.x))));
 }
 
-int GridLayout::CellsAlong(int axis, int children) const {
-    const int columns = Columns();
+int GridLayout::CellsAlong(int axis, int columns, int children) {
     return axis == 0 ? std::min(columns, children) : (children + columns - 1) / columns;
 }
 
@@ -41,17 +40,18 @@ float GridLayout::Measure(int axis) const {
     if (axis == 0 && constraint_ == Constraint::Flexible) {
         return Object().Layout().Size().x;
     }
-    const int cells = axis == 0 ? Columns() : CellsAlong(1, static_cast<int>(Children().size()));
+    const int columns = Columns();
+    const int cells = axis == 0 ? columns : CellsAlong(1, columns, static_cast<int>(Children().size()));
     return BlockSize(axis, cells) + PaddingTotal(axis);
 }
 
 void GridLayout::ApplyChildren(int axis) {
+    const int columns = Columns();
     const auto& children = Children();
     const int count = static_cast<int>(children.size());
-    const int columns = Columns();
     const float cell = axis == 0 ? cellSize_.x : cellSize_.y;
     const float step = cell + (axis == 0 ? spacing_.x : spacing_.y);
-    const float block = BlockSize(axis, CellsAlong(axis, count));
+    const float block = BlockSize(axis, CellsAlong(axis, columns, count));
     const float start = PaddingStart(axis) + (InnerSize(axis) - block) * AlignmentAlong(axis);
     for (int i = 0; i < count; ++i) {
         const int place = axis == 0 ? i % columns : i / columns;

@@ -33,8 +33,8 @@ protected:
     float Measure(int axis) const override;
 
 private:
-    /// Cells along `axis` (columns or rows) for `children` children.
-    int CellsAlong(int axis, int children) const;
+    /// Cells along `axis` (columns or rows) that `children` children take in `columns` columns.
+    static int CellsAlong(int axis, int columns, int children);
     /// Width or height of `cells` cells and the spacing between them.
     float BlockSize(int axis, int cells) const;
 

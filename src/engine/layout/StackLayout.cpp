@@ -29,17 +29,17 @@ float StackLayout::Measure(int axis) const {
 }
 
 void StackLayout::ApplyChildren(int axis) {
-    const auto& children = Children();
     const float inner = InnerSize(axis);
     const bool expand = controlSize_[axis] && expand_[axis];
     if (axis != MainAxis()) {
-        for (SceneObject* child : children) {
+        for (SceneObject* child : Children()) {
             const float size = expand ? inner : ChildSize(*child, axis);
             Place(*child, axis, PaddingStart(axis) + (inner - size) * AlignmentAlong(axis), size);
         }
         return;
     }
     const float needed = Measure(axis) - PaddingTotal(axis);
+    const auto& children = Children();
     const float share =
         expand && !children.empty() ? std::max(0.f, inner - needed) / static_cast<float>(children.size()) : 0;
     const float used = needed + share * static_cast<float>(children.size());

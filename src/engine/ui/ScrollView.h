@@ -64,6 +64,8 @@ public:
 
 protected:
     void LateUpdate() override;
+    /// Forgets a drag in progress: its end will not come.
+    void OnDisable() override { dragPointer_.reset(); }
 
 private:
     /// The viewport's and the content's bounds, in the viewport's space.
