@@ -1,7 +1,8 @@
 // The scene both frame benchmarks draw: 500 UI objects on a grid of cards (a panel, a
 // textured icon on every fifth, a label on every fifth), every one with an update callback,
 // 100 of them pulsing through scale tweens, a radial fill on every tenth, and the event system
-// ray-casting the pointer into the grid.
+// ray-casting the pointer into the grid. The cards may sit under a chain of nested panels that
+// each fill their parent, so the picture stays the same while the tree gets deeper.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,7 @@ public:
     static constexpr int kTweened = 100;
     static constexpr int kColumns = 10;
 
-    explicit FrameBenchScene(Engine& engine) : engine_(engine) {
+    explicit FrameBenchScene(Engine& engine, int nestedPanels = 0) : engine_(engine) {
         IconLoader::SetFolders(engine.Textures(), IconLoader::ProceduralIcons(64), {});
         IconLoader::LoadIcon("heart");
         Scene& scene = engine.GetScene();
@@ -45,14 +46,19 @@ public:
         canvas.Layout().Stretch();
         eventSystem_.AddRaycaster(canvas.AddComponent<GraphicRaycaster>());
         engine.SetEventProcessor([this] { eventSystem_.Update(engine_); });
+        SceneObject* parent = &canvas;
+        for (int depth = 0; depth < nestedPanels; ++depth) {
+            parent = &scene.CreateUiObject("Panel" + std::to_string(depth), parent);
+            parent->Layout().Stretch();
+        }
         const Vec2 cell{1080.f / kColumns, 1920.f / (kObjects / kColumns)};
         for (int i = 0; i < kObjects; ++i) {
-            SceneObject& card = scene.CreateUiObject("Card" + std::to_string(i), &canvas);
+            SceneObject& card = scene.CreateUiObject("Card" + std::to_string(i), parent);
             RectTransform& rect = card.Layout();
             rect.SetAnchors({0, 0}, {0, 0});
-            rect.anchoredPosition = {(static_cast<float>(i % kColumns) + 0.5f) * cell.x,
-                                     (static_cast<float>(i / kColumns) + 0.5f) * cell.y};
-            rect.sizeDelta = {cell.x - 4, cell.y - 4};
+            rect.SetAnchoredPosition({(static_cast<float>(i % kColumns) + 0.5f) * cell.x,
+                                      (static_cast<float>(i / kColumns) + 0.5f) * cell.y});
+            rect.SetSizeDelta({cell.x - 4, cell.y - 4});
             card.AddComponent<Spinner>();
             if (i % 5 == 0) {
                 Text& label = card.AddComponent<Text>();

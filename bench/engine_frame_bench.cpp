@@ -1,7 +1,8 @@
 // One headless frame over the 500-object scene (bench/FrameBenchScene.h): layout, drawing into
 // the draw list, one pointer moving over the grid (ray-cast and enter/exit), 500 update
-// callbacks and 100 tweens. Counts heap allocations per frame through a replaced operator new;
-// a steady frame should make none.
+// callbacks and 100 tweens; once flat on the canvas and once under 12 nested panels. Counts
+// heap allocations per frame through a replaced operator new; a steady frame should make none.
+// The nested run also reports its time against the flat run of the same program run.
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -44,9 +45,13 @@ hb::Vec2 PointerAt(long long frame) {
     return {static_cast<float>((step * 9) % 540), static_cast<float>((step * 37) % 960)};
 }
 
+/// Milliseconds per flat frame, kept from the flat run for the nested run's ratio.
+double flatFrameMs = 0;
+
 void BM_HeadlessFrame500(benchmark::State& state) {
+    const auto nestedPanels = static_cast<int>(state.range(0));
     hb::engine::HeadlessEngine headless;
-    bench::FrameBenchScene scene(headless.engine);
+    bench::FrameBenchScene scene(headless.engine, nestedPanels);
     // Warm-up over two sweeps: buffers, pointer data and hit lists reach their steady size.
     long long frame = 0;
     for (; frame < 1200; ++frame) {
@@ -64,11 +69,18 @@ void BM_HeadlessFrame500(benchmark::State& state) {
     const double elapsedMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(frame - first);
+    const double frameMs = elapsedMs / frames;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
     state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
-    state.counters["budget_share_pct"] = elapsedMs / frames / kFrameBudgetMs * 100;
+    state.counters["budget_share_pct"] = frameMs / kFrameBudgetMs * 100;
+    if (nestedPanels == 0) {
+        flatFrameMs = frameMs;
+    } else if (flatFrameMs > 0) {
+        state.counters["vs_flat"] = frameMs / flatFrameMs;
+    }
 }
-BENCHMARK(BM_HeadlessFrame500)->Unit(benchmark::kMicrosecond);
+// Flat first: the nested run compares itself with it.
+BENCHMARK(BM_HeadlessFrame500)->ArgName("nested_panels")->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FillMethod.h"
 #include "engine/utils/IconLoader.h"
+#include "scene/DemoScrollPage.h"
 
 namespace hb {
 
@@ -20,8 +21,8 @@ constexpr Color kInk{0.30f, 0.13f, 0.22f, 1};
 RectTransform& Place(SceneObject& object, Vec2 centre, Vec2 size) {
     RectTransform& rect = object.Layout();
     rect.SetAnchors({0, 0}, {0, 0});
-    rect.anchoredPosition = centre;
-    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(centre);
+    rect.SetSizeDelta(size);
     return rect;
 }
 
@@ -109,6 +110,14 @@ EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_
         clicks_ = 0;
         if (counter_) {
             counter_->SetText("Clicks: 0");
+        }
+    });
+
+    ObjectRef listPage = DemoScrollPage::Build(engine, canvas);
+    listPage->SetActive(false);
+    MakeButton(canvas, "List", kListButtonCentre, 0xC9B2F2FF, [listPage] {
+        if (SceneObject* page = listPage.Get()) {
+            page->SetActive(!page->ActiveSelf());
         }
     });
 }

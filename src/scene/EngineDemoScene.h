@@ -15,8 +15,9 @@ namespace hb {
 
 /// A small scene that shows the engine at work: a title, a radial fill swept by a tween, a
 /// pulsing heart with a particle burst, a click counter and three buttons ("Burst" emits
-/// particles, "Pulse" toggles the heart's pulse, "Reset" clears the counter). Lives as long as
-/// the engine it is built into. With `sounds`, every button press plays a short pop.
+/// particles, "Pulse" toggles the heart's pulse, "Reset" clears the counter); a "List" button
+/// in the top right corner opens and closes the scroll list page (DemoScrollPage). Lives as
+/// long as the engine it is built into. With `sounds`, every button press plays a short pop.
 class EngineDemoScene {
 public:
     explicit EngineDemoScene(engine::Engine& engine, SoundManager* sounds = nullptr);
@@ -31,6 +32,7 @@ public:
     static constexpr float kFillSize = 400;
     static constexpr Vec2 kBurstButtonCentre{240, 300};
     static constexpr Vec2 kButtonSize{270, 120};
+    static constexpr Vec2 kListButtonCentre{930, 1850};
     static constexpr unsigned kBurstButtonRgba = 0xF28CB2FF;
     static constexpr unsigned kFillRgba = 0xE8476AFF;
     static constexpr unsigned kRingRgba = 0xF6D5DEFF;

@@ -4,8 +4,8 @@
 
 namespace hb {
 
-/// Runs the logic's per-frame work inside the engine's frame: the scheduler's due actions and
-/// the marker registry's waiting callbacks. One per scene.
+/// Runs the logic's per-frame work inside the engine's frame: the scheduler's due actions. One
+/// per scene.
 class SchedulerTicker : public engine::Component {
 public:
     /// The per-frame work itself, for frame loops without an engine.

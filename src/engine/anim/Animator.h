@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
 
 namespace hb::engine {
@@ -20,7 +21,7 @@ namespace hb::engine {
 /// conditions all hold; triggers it tests are used up. A transition with an exit time also
 /// waits for the state's motion to reach its end. The default state is entered when the
 /// animator is first enabled. Unknown parameters are reported with a warning and read as false.
-class Animator : public Component {
+class Animator : public Cloneable<Animator> {
 public:
     enum class ParameterType : std::uint8_t { Bool, Float, Trigger };
 
@@ -42,7 +43,6 @@ public:
 
     Animator() = default;
     Animator(const Animator& other) = default;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Animator>(*this); }
 
     void AddParameter(std::string name, ParameterType type);
     /// The first state added is the default one.

@@ -5,21 +5,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
 
 namespace hb::engine {
 
 /// Plays named clips once: each update samples the playing clip at its normalized time
 /// (0..1); at the end it samples 1, stops and calls onFinished. Playing a clip again restarts it.
-class OneShotAnimation : public Component {
+class OneShotAnimation : public Cloneable<OneShotAnimation> {
 public:
     struct Clip {
         std::string name;
         float lengthSec = 0;
         std::function<void(float)> sample;
     };
-
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<OneShotAnimation>(*this); }
 
     void AddClip(std::string name, float lengthSec, std::function<void(float)> sample);
     /// Starts the clip (samples 0 at once); false, with a warning, for an unknown name.

@@ -7,6 +7,7 @@
 
 #include "core/math/Color.h"
 #include "core/math/Vec3.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
 
 namespace hb::engine {
@@ -26,7 +27,7 @@ struct Particle {
 /// circle of `shape.radius` in random directions, with a constant start lifetime, speed,
 /// size and colour; they fade out over their life. The buffer is reserved to maxParticles,
 /// so emitting allocates nothing.
-class ParticleSystem : public Component {
+class ParticleSystem : public Cloneable<ParticleSystem> {
 public:
     struct MainModule {
         float durationSec = 1;
@@ -51,8 +52,6 @@ public:
     ShapeModule shape;
     /// Texture the particles are drawn with; 0: plain squares.
     int textureId = 0;
-
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<ParticleSystem>(*this); }
 
     /// Starts the duration again and emits over time; particles alive stay.
     void Play();

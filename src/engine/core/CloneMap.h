@@ -3,13 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
+
 namespace hb::engine {
 
 class Component;
-class SceneObject;
 
 /// Pairs every object and component of a cloned subtree with its copy, so that copies can
-/// point their references into the new subtree (Component::RemapReferences).
+/// point their references into the new subtree (Component::RemapReferences). The one place
+/// that knows how a reference moves to the copy: a component's RemapReferences only lists its
+/// references, `map.Remap(target_); map.Remap(label_);`.
 class CloneMap {
 public:
     void Add(const SceneObject& original, SceneObject& copy) { objects_.emplace_back(&original, &copy); }
@@ -25,6 +28,13 @@ public:
             }
         }
         return original;
+    }
+
+    /// Points a handle at the copy of its object; one outside the subtree, or empty, stays.
+    void Remap(ObjectRef& ref) const { ref = ObjectRef(Map(ref.Get())); }
+    template <class T>
+    void Remap(ComponentRef<T>& ref) const {
+        ref = ComponentRef<T>(Map(ref.Get()));
     }
 
 private:

@@ -11,7 +11,11 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
-    if (object_ == nullptr || !object_->ActiveInHierarchy()) {
+    if (object_ == nullptr) {
+        return;
+    }
+    object_->MarkLayoutChanged();  // it may be what sizes its object
+    if (!object_->ActiveInHierarchy()) {
         return;
     }
     if (enabled) {

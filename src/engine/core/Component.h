@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/math/Color.h"
+
 namespace hb::engine {
 
 class CloneMap;
@@ -39,16 +41,21 @@ public:
     bool IsActiveAndEnabled() const;
 
     /// A copy for a clone of the owner (templates). Return nullptr when the component cannot be
-    /// copied; cloning its object then fails with std::runtime_error. The usual body is
-    /// `return std::make_unique<MyComponent>(*this);` (the base copy keeps only the enabled flag).
+    /// copied; cloning its object then fails with std::runtime_error, as it does when the copy
+    /// is of another type. Derive from Cloneable<MyComponent> instead of writing it (the base
+    /// copy keeps only the enabled flag).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     /// After a clone: point references at objects or components of the original subtree to
-    /// their copies (see CloneMap). Runs on the copy before its Awake.
+    /// their copies with CloneMap::Remap. Runs on the copy before its Awake.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     /// Transparency applied to this object and everything below it (1 = unchanged). A
     /// transparency group overrides it; the drawing pass multiplies the values down the tree.
     virtual float GroupAlpha() const { return 1.f; }
+    /// Whether drawing and pointers below this object are clipped to its rectangle (ClipMask).
+    virtual bool ClipsSubtree() const { return false; }
+    /// A colour multiplied into everything this component draws (a button's press feedback).
+    virtual Color DrawTint() const { return {}; }
 
 protected:
     /// Copies the enabled flag only; the copy belongs to no object until it is added.

@@ -43,7 +43,7 @@ void DrawContext::AddUnitFan(std::span<const Vec2> unitFan, Rect localRect, Colo
     }
     DrawCommand& command = TrianglesCommand(textureId);
     const auto base = static_cast<std::uint32_t>(list_.vertices.size() - command.firstVertex);
-    const Color shaded = color.WithAlpha(color.a * alpha_);
+    const Color shaded = Shade(color);
     for (const Vec2& point : unitFan) {
         const Vec2 local{localRect.x + point.x * localRect.width, localRect.y + point.y * localRect.height};
         list_.vertices.push_back({localToWindow_.Apply(local), shaded, {point.x, 1 - point.y}});
@@ -65,8 +65,7 @@ void DrawContext::AddTriangles(std::span<const DrawVertex> localVertices,
     DrawCommand& command = TrianglesCommand(textureId);
     const auto base = static_cast<std::uint32_t>(list_.vertices.size() - command.firstVertex);
     for (const DrawVertex& vertex : localVertices) {
-        list_.vertices.push_back({localToWindow_.Apply(vertex.position),
-                                  vertex.color.WithAlpha(vertex.color.a * alpha_), vertex.uv});
+        list_.vertices.push_back({localToWindow_.Apply(vertex.position), Shade(vertex.color), vertex.uv});
     }
     for (std::uint32_t index : indices) {
         list_.indices.push_back(base + index);
@@ -85,7 +84,7 @@ void DrawContext::AddText(std::string_view utf8, Rect localRect, Color color, fl
     command.textOffset = static_cast<std::uint32_t>(list_.text.size());
     command.textLength = static_cast<std::uint32_t>(utf8.size());
     command.rect = localToWindow_.ApplyBounds(localRect);
-    command.color = color.WithAlpha(color.a * alpha_);
+    command.color = Shade(color);
     command.fontSize = fontSize * PixelsPerUnit();
     command.align = align;
     command.hasClip = hasClip_;

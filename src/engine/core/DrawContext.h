@@ -20,8 +20,8 @@ namespace hb::engine {
 
 /// What Component::Draw gets: the frame's draw list and helpers that take positions in the
 /// drawing object's local space (canvas units for UI objects, world units for world objects)
-/// and write window pixels. Colours are multiplied by the inherited group alpha. Consecutive
-/// shapes with the same texture and clip share one command.
+/// and write window pixels. Colours are multiplied by the drawing component's tint and the
+/// inherited group alpha. Consecutive shapes with the same texture and clip share one command.
 class DrawContext {
 public:
     DrawContext(DrawList& list, const TextureRegistry& textures, const ITextMeasurer& textMeasurer)
@@ -57,8 +57,14 @@ public:
         localToWindow_ = localToWindow;
         alpha_ = alpha;
     }
+    /// Set by the drawing pass before each component draws (Component::DrawTint).
+    void SetTint(Color tint) { tint_ = tint; }
 
 private:
+    /// `color` times the tint and the group alpha.
+    Color Shade(Color color) const {
+        return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * alpha_};
+    }
     /// The triangles command to append to: the last one when it matches, else a new one.
     DrawCommand& TrianglesCommand(int textureId);
 
@@ -67,6 +73,7 @@ private:
     const ITextMeasurer& textMeasurer_;
     Affine2 localToWindow_;
     float alpha_ = 1;
+    Color tint_;
     bool hasClip_ = false;
     Rect clip_;
 };

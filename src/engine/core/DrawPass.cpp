@@ -6,6 +6,7 @@
 #include "engine/core/CanvasScaler.h"
 #include "engine/core/Component.h"
 #include "engine/core/DrawContext.h"
+#include "engine/core/RectIntersection.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"
 
@@ -17,7 +18,7 @@ void DrawPass::Draw(const Scene& scene, const CanvasScaler& canvas, const Camera
     camera_ = &camera;
     items_.clear();
     for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        Collect(scene.Root(i), Affine2{}, 1.f);
+        Collect(scene.Root(i), Affine2{}, 1.f, Clip{});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& left, const Item& right) {
         if (left.layer != right.layer) {
@@ -30,9 +31,13 @@ void DrawPass::Draw(const Scene& scene, const CanvasScaler& canvas, const Camera
     });
     for (const Item& item : items_) {
         context.BeginObject(item.toWindow, item.alpha);
+        if (item.clip.on) {
+            context.SetClip(item.clip.rect);
+        }
         for (std::size_t i = 0; i < item.object->ComponentCount(); ++i) {
             Component& component = item.object->ComponentAt(i);
             if (component.Enabled()) {
+                context.SetTint(component.DrawTint());
                 SafeCall("Draw", item.object->Name(), [&] { component.Draw(context); });
             }
         }
@@ -40,7 +45,8 @@ void DrawPass::Draw(const Scene& scene, const CanvasScaler& canvas, const Camera
     }
 }
 
-void DrawPass::Collect(SceneObject& object, const Affine2& parentToWindow, float parentAlpha) {
+void DrawPass::Collect(SceneObject& object, const Affine2& parentToWindow, float parentAlpha,
+                       Clip parentClip) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
@@ -54,19 +60,26 @@ void DrawPass::Collect(SceneObject& object, const Affine2& parentToWindow, float
     const Affine2 toWindow = base * object.LocalToParent();
     float alpha = parentAlpha;
     bool draws = false;
+    bool clips = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
         if (component.Enabled()) {
             alpha *= component.GroupAlpha();
+            clips = clips || component.ClipsSubtree();
             draws = true;
         }
     }
+    Clip clip = parentClip;
+    if (clips && object.IsUi()) {
+        const Rect bounds = toWindow.ApplyBounds(object.Layout().LocalRect());
+        clip = {true, parentClip.on ? Intersection(parentClip.rect, bounds) : bounds};
+    }
     if (draws) {
-        items_.push_back({&object, toWindow, alpha, object.EffectiveSortingLayer(),
+        items_.push_back({&object, toWindow, alpha, clip, object.EffectiveSortingLayer(),
                           object.EffectiveSortingOrder(), static_cast<std::uint32_t>(items_.size())});
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        Collect(object.Child(i), toWindow, alpha);
+        Collect(object.Child(i), toWindow, alpha, clip);
     }
 }
 

@@ -26,8 +26,12 @@ bool Engine::RunFrame() {
     HandleEvents();
     AdvanceClock();
     const Vec2 window = backends_.renderer.WindowSize();
+    const Vec2 canvasSize = canvas_.CanvasSize();
     canvas_.SetWindowSize(window);
     camera_.SetWindowSize(window);
+    if (canvas_.CanvasSize() != canvasSize) {
+        scene_.MarkAllTransformsChanged();  // root rectangles hang on the canvas
+    }
 
     scene_.RunStarts();
     RunFixedSteps();
@@ -112,6 +116,7 @@ void Engine::RunAfterFrameWork() {
 }
 
 void Engine::DrawFrame() {
+    layouts_.Run();
     drawList_.Clear();
     DrawContext context(drawList_, textures_, backends_.textMeasurer);
     drawPass_.Draw(scene_, canvas_, camera_, context);

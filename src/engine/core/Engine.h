@@ -21,6 +21,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextureRegistry.h"
+#include "engine/layout/LayoutPass.h"
 
 namespace hb::engine {
 
@@ -39,7 +40,7 @@ struct EngineBackends {
 ///     maxDeltaTime, times the time scale;
 ///  3. Start of newly enabled components, then FixedUpdate in steps of 0.02 s of scaled time;
 ///  4. the event processor (the event system), then Update, routines, tweens, LateUpdate;
-///  5. draws the scene into the draw list and renders it;
+///  5. lays out what changed (LayoutPass), draws the scene into the draw list and renders it;
 ///  6. end-of-frame routines, then the after-frame work; then frees destroyed objects;
 ///  7. waits for the target frame rate.
 class Engine {
@@ -59,6 +60,7 @@ public:
     Scene& GetScene() { return scene_; }
     RoutineRunner& Routines() { return routines_; }
     TweenManager& Tweens() { return tweens_; }
+    LayoutPass& Layouts() { return layouts_; }
     TextureRegistry& Textures() { return textures_; }
     Camera& MainCamera() { return camera_; }
     const CanvasScaler& Canvas() const { return canvas_; }
@@ -103,9 +105,11 @@ private:
 
     EngineBackends backends_;
     FrameTime time_;
-    // Routines and tweens outlive the scene: destroying it stops the routines of its objects.
+    // Routines, tweens and layouts outlive the scene: destroying it stops the routines of its
+    // objects and takes its layout controllers out of the pass.
     RoutineRunner routines_{time_};
     TweenManager tweens_;
+    LayoutPass layouts_;
     Scene scene_{*this};
     TextureRegistry textures_;
     Camera camera_;

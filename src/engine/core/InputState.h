@@ -12,6 +12,7 @@ namespace hb::engine {
 struct InputState {
     Vec2 mousePosition;  // window pixels, y down
     bool mousePresent = true;
+    bool touchSupported = false;                // a touch screen, whether or not a finger is on it now
     bool mouseDown[3] = {false, false, false};  // left, right, middle
     bool mousePressedThisFrame[3] = {false, false, false};
     bool mouseReleasedThisFrame[3] = {false, false, false};

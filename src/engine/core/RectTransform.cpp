@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SetIfChanged.h"
 
 namespace hb::engine {
 
@@ -14,36 +15,78 @@ Vec2 Times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 }  // namespace
 
-Vec2 RectTransform::OffsetMin() const { return anchoredPosition - Times(sizeDelta, pivot); }
+void RectTransform::Changed() { owner_->MarkTransformChanged(); }
 
-Vec2 RectTransform::OffsetMax() const { return anchoredPosition + Times(sizeDelta, Vec2{1, 1} - pivot); }
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    const bool minChanged = SetIfChanged(anchorMin_, min);
+    if (SetIfChanged(anchorMax_, max) || minChanged) {
+        Changed();
+    }
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    if (SetIfChanged(pivot_, pivot)) {
+        Changed();
+    }
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    if (SetIfChanged(anchoredPosition_, position)) {
+        Changed();
+    }
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    if (SetIfChanged(sizeDelta_, sizeDelta)) {
+        Changed();
+    }
+}
+
+Vec2 RectTransform::OffsetMin() const { return anchoredPosition_ - Times(sizeDelta_, pivot_); }
+
+Vec2 RectTransform::OffsetMax() const { return anchoredPosition_ + Times(sizeDelta_, Vec2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 keep = OffsetMax();
-    sizeDelta = keep - offset;
-    anchoredPosition = offset + Times(sizeDelta, pivot);
+    const Vec2 size = keep - offset;
+    SetSizeDelta(size);
+    SetAnchoredPosition(offset + Times(size, pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
     const Vec2 keep = OffsetMin();
-    sizeDelta = offset - keep;
-    anchoredPosition = keep + Times(sizeDelta, pivot);
+    const Vec2 size = offset - keep;
+    SetSizeDelta(size);
+    SetAnchoredPosition(keep + Times(size, pivot_));
 }
 
 void RectTransform::Stretch() {
     SetAnchors({0, 0}, {1, 1});
-    anchoredPosition = {};
-    sizeDelta = {};
+    SetAnchoredPosition({});
+    SetSizeDelta({});
 }
 
 Vec2 RectTransform::Size() const {
-    const Rect parent = ParentRect();
-    return Times({parent.width, parent.height}, anchorMax - anchorMin) + sizeDelta;
+    const Rect local = LocalRect();
+    return {local.width, local.height};
 }
 
-Rect RectTransform::LocalRect() const {
-    const Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+void RectTransform::SetSizeAlong(int axis, float size) {
+    const Rect parent = ParentRect();
+    Vec2 delta = sizeDelta_;
+    if (axis == 0) {
+        delta.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
+    } else {
+        delta.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    }
+    SetSizeDelta(delta);
+}
+
+Rect RectTransform::LocalRect() const { return owner_->UpToDate().localRect_; }
+
+Rect RectTransform::ComputeLocalRect(Rect parent) const {
+    const Vec2 size = Times({parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ParentRect() const {
@@ -55,14 +98,16 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::PivotInParent() const {
-    const Rect parent = ParentRect();
-    const Vec2 reference = Times({parent.width, parent.height}, Lerp(anchorMin, anchorMax, pivot));
-    return Vec2{parent.x, parent.y} + reference + anchoredPosition;
+    const Affine2& toParent = owner_->UpToDate().localToParent_;
+    return {toParent.tx, toParent.ty};
 }
 
-Affine2 RectTransform::LocalToParent() const {
-    return Affine2::TRS(PivotInParent(), owner_->LocalRotation(), owner_->LocalScale().XY());
+Vec2 RectTransform::ComputePivotInParent(Rect parent) const {
+    const Vec2 reference = Times({parent.width, parent.height}, Lerp(anchorMin_, anchorMax_, pivot_));
+    return Vec2{parent.x, parent.y} + reference + anchoredPosition_;
 }
+
+Affine2 RectTransform::LocalToParent() const { return owner_->LocalToParent(); }
 
 Affine2 RectTransform::LocalToCanvas() const { return owner_->LocalToWorld(); }
 

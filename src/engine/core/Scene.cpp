@@ -67,11 +67,10 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
     std::unique_ptr<SceneObject> copy(new SceneObject(*this, original.name_, original.IsUi(), false));
     if (const RectTransform* rect = original.rect_.get()) {
         RectTransform& to = *copy->rect_;
-        to.anchorMin = rect->anchorMin;
-        to.anchorMax = rect->anchorMax;
-        to.pivot = rect->pivot;
-        to.anchoredPosition = rect->anchoredPosition;
-        to.sizeDelta = rect->sizeDelta;
+        to.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+        to.SetPivot(rect->Pivot());
+        to.SetAnchoredPosition(rect->AnchoredPosition());
+        to.SetSizeDelta(rect->SizeDelta());
     }
     copy->localPosition_ = original.localPosition_;
     copy->localScale_ = original.localScale_;
@@ -83,10 +82,15 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
     map.Add(original, *copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->Clone();
+        const Component& source = *component;
         if (cloned == nullptr) {
-            const Component& source = *component;
             throw std::runtime_error("Cannot copy '" + original.name_ + "': its component " +
                                      typeid(source).name() + " cannot be cloned");
+        }
+        if (typeid(*cloned) != typeid(source)) {  // a subclass that took its base's Clone
+            throw std::runtime_error("Cannot copy '" + original.name_ + "': its component " +
+                                     typeid(source).name() + " clones as a " + typeid(*cloned).name() +
+                                     "; give it its own Clone (Cloneable)");
         }
         map.Add(*component, *cloned);
         cloned->object_ = copy.get();
@@ -105,6 +109,7 @@ std::unique_ptr<SceneObject> Scene::Copy(const SceneObject& original, CloneMap& 
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     object->parent_ = parent;
+    object->MarkSiblingsChanged();
     if (parent != nullptr) {
         SceneObject& adopted = *object;
         parent->children_.push_back(std::move(object));
@@ -201,6 +206,15 @@ void Scene::CollectGarbage() {
     std::erase_if(pendingStarts_, gone);
     FreeDestroyed(roots_);
     FreeDestroyed(templates_);
+}
+
+void Scene::MarkAllTransformsChanged() {
+    for (const auto& root : roots_) {
+        root->MarkTransformChanged();
+    }
+    for (const auto& root : templates_) {
+        root->MarkTransformChanged();
+    }
 }
 
 void Scene::FreeDestroyed(std::vector<std::unique_ptr<SceneObject>>& objects) {

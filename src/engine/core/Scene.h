@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ public:
     void SendPause(bool paused);
     /// Frees the objects destroyed since the last call.
     void CollectGarbage();
+    /// Marks every cached transform stale (the canvas changed size).
+    void MarkAllTransformsChanged();
+
+    /// How many times an object's cached transform was recomputed, since the scene was made. A
+    /// steady frame adds nothing; a change adds one per object below the changed one.
+    std::uint64_t TransformUpdates() const { return transformUpdates_; }
 
 private:
     friend class SceneObject;
@@ -70,6 +77,7 @@ private:
     template <class Call>
     void ForEachRunning(const char* what, Call call);
     void MarkGarbage() { hasGarbage_ = true; }
+    void CountTransformUpdate() { ++transformUpdates_; }
     static void FreeDestroyed(std::vector<std::unique_ptr<SceneObject>>& objects);
 
     Engine& engine_;
@@ -78,6 +86,7 @@ private:
     std::vector<Component*> behaviours_;     // awoken components, in order of Awake
     std::vector<Component*> pendingStarts_;  // enabled, Start not yet run
     std::vector<Component*> startScratch_;
+    std::uint64_t transformUpdates_ = 0;
     bool hasGarbage_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SetIfChanged.h"
 
 namespace hb::engine {
 
@@ -28,6 +29,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    MarkSiblingsChanged();
     RefreshActivity();
 }
 
@@ -88,6 +90,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     }
     const Vec3 world = Position();
     scene_->Adopt(DetachFromParent(), parent);
+    MarkTransformChanged();
     if (keepWorldPosition) {
         SetPosition(world);
     }
@@ -100,6 +103,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         std::find_if(owner.begin(), owner.end(), [this](const auto& item) { return item.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*found);
     owner.erase(found);
+    MarkSiblingsChanged();
     parent_ = nullptr;
     attached_ = false;
     return self;
@@ -123,6 +127,9 @@ void SceneObject::SetSiblingIndex(int index) {
         std::rotate(owner.begin() + from, owner.begin() + from + 1, owner.begin() + to + 1);
     } else if (to < from) {
         std::rotate(owner.begin() + to, owner.begin() + from, owner.begin() + from + 1);
+    }
+    if (from != to) {
+        MarkSiblingsChanged();
     }
 }
 
@@ -175,6 +182,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->object_ = this;
     components_.push_back(std::move(component));
+    MarkLayoutChanged();
     if (activeInHierarchy_) {
         ActivateComponent(*added);
     }
@@ -196,6 +204,7 @@ void SceneObject::MarkDestroyed() {
     }
     const bool wasActive = activeInHierarchy_;
     destroyed_ = true;
+    MarkSiblingsChanged();
     activeInHierarchy_ = false;
     alive_.reset();
     GetEngine().Routines().StopOwnedBy(*this);
@@ -231,16 +240,28 @@ RectTransform& SceneObject::Layout() const {
 
 Vec3 SceneObject::LocalPosition() const {
     if (rect_ != nullptr) {
-        return {rect_->anchoredPosition.x, rect_->anchoredPosition.y, 0};
+        return {rect_->AnchoredPosition().x, rect_->AnchoredPosition().y, 0};
     }
     return localPosition_;
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
     if (rect_ != nullptr) {
-        rect_->anchoredPosition = position.XY();
-    } else {
-        localPosition_ = position;
+        rect_->SetAnchoredPosition(position.XY());
+    } else if (SetIfChanged(localPosition_, position)) {
+        MarkTransformChanged();
+    }
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    if (SetIfChanged(localScale_, scale)) {
+        MarkTransformChanged();
+    }
+}
+
+void SceneObject::SetLocalRotation(float degrees) {
+    if (SetIfChanged(localRotationDeg_, degrees)) {
+        MarkTransformChanged();
     }
 }
 
@@ -261,27 +282,49 @@ void SceneObject::SetPosition(Vec3 position) {
     const Affine2 parentToWorld = sameSpace ? parent_->LocalToWorld() : Affine2{};
     const Vec2 local = parentToWorld.Inverse().Apply(position.XY());
     if (rect_ != nullptr) {
-        rect_->anchoredPosition = rect_->anchoredPosition + (local - rect_->PivotInParent());
+        rect_->SetAnchoredPosition(rect_->AnchoredPosition() + (local - rect_->PivotInParent()));
         return;
     }
     const float parentZ = sameSpace ? parent_->Position().z : 0.f;
-    localPosition_ = {local.x, local.y, position.z - parentZ};
+    SetLocalPosition({local.x, local.y, position.z - parentZ});
 }
 
-Affine2 SceneObject::LocalToParent() const {
+void SceneObject::MarkTransformChanged() {
+    if (transformStale_) {
+        return;
+    }
+    transformStale_ = true;
+    for (const auto& child : children_) {
+        child->MarkTransformChanged();
+    }
+}
+
+const SceneObject& SceneObject::UpToDate() const {
+    if (!transformStale_) {
+        return *this;
+    }
+    // A UI object under a world object sits on the canvas like a root.
+    const bool sameSpace = parent_ != nullptr && parent_->IsUi() == IsUi();
     if (rect_ != nullptr) {
-        return rect_->LocalToParent();
+        const Rect parentRect =
+            sameSpace ? parent_->UpToDate().localRect_ : GetEngine().Canvas().CanvasRect();
+        localRect_ = rect_->ComputeLocalRect(parentRect);
+        localToParent_ =
+            Affine2::TRS(rect_->ComputePivotInParent(parentRect), localRotationDeg_, localScale_.XY());
+    } else {
+        localToParent_ = Affine2::TRS(localPosition_.XY(), localRotationDeg_, localScale_.XY());
     }
-    return Affine2::TRS(localPosition_.XY(), localRotationDeg_, localScale_.XY());
+    localToWorld_ = sameSpace ? parent_->UpToDate().localToWorld_ * localToParent_ : localToParent_;
+    transformStale_ = false;
+    scene_->CountTransformUpdate();
+    return *this;
 }
 
-Affine2 SceneObject::LocalToWorld() const {
-    Affine2 result = LocalToParent();
-    for (const SceneObject* object = parent_; object != nullptr && object->IsUi() == IsUi();
-         object = object->parent_) {
-        result = object->LocalToParent() * result;
-    }
-    return result;
+// --- layout ---
+
+void SceneObject::MarkLayoutChanged() {
+    ++layoutVersion_;
+    MarkSiblingsChanged();
 }
 
 // --- sorting ---

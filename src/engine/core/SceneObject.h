@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -156,14 +157,23 @@ public:
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale);
     /// Degrees about the view axis, counter-clockwise.
     float LocalRotation() const { return localRotationDeg_; }
-    void SetLocalRotation(float degrees) { localRotationDeg_ = degrees; }
-    /// Local space -> parent space.
-    Affine2 LocalToParent() const;
-    /// Local space -> world space (canvas space for UI objects).
-    Affine2 LocalToWorld() const;
+    void SetLocalRotation(float degrees);
+    /// Local space -> parent space. Cached: recomputed only after something it depends on changed.
+    const Affine2& LocalToParent() const { return UpToDate().localToParent_; }
+    /// Local space -> world space (canvas space for UI objects). Cached like LocalToParent.
+    const Affine2& LocalToWorld() const { return UpToDate().localToWorld_; }
+
+    // --- layout ---
+    /// Changes whenever something a layout of this object's children depends on changes: a
+    /// child added, removed, moved among its siblings, shown or hidden, or a child's content
+    /// (MarkLayoutChanged). The layout pass compares it from frame to frame.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    /// What sets this object's preferred size changed (a text, a sprite, a component enabled):
+    /// tells the layouts of this object and of its parent.
+    void MarkLayoutChanged();
 
     // --- sorting ---
     /// Gives this object (and the children that set none) its own layer and order.
@@ -188,6 +198,7 @@ public:
 
 private:
     friend class Component;
+    friend class RectTransform;
     friend class Scene;
 
     SceneObject(Scene& scene, std::string name, bool ui, bool isTemplate);
@@ -221,6 +232,17 @@ private:
     void DeactivateComponent(Component& component);
     /// Destroy() on this object and below, without the scene's bookkeeping.
     void MarkDestroyed();
+    /// Marks the cached transforms of this object and everything below it as stale. A stale
+    /// object's children are stale too, so marking stops at one that already is.
+    void MarkTransformChanged();
+    /// This object with its cached transforms recomputed if they were stale (parents first).
+    const SceneObject& UpToDate() const;
+    /// The children of the parent changed (or, for a root, nothing to tell).
+    void MarkSiblingsChanged() {
+        if (parent_ != nullptr) {
+            ++parent_->layoutVersion_;
+        }
+    }
     std::unique_ptr<SceneObject> DetachFromParent();
 
     Scene* scene_;
@@ -233,6 +255,12 @@ private:
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     float localRotationDeg_ = 0;
+    // The transform cache (UpToDate): valid while transformStale_ is false.
+    mutable Affine2 localToParent_;
+    mutable Affine2 localToWorld_;
+    mutable Rect localRect_;  // UI objects
+    mutable bool transformStale_ = true;
+    std::uint64_t layoutVersion_ = 0;
     SortingLayer sortingLayer_ = SortingLayer::Default;
     int sortingOrder_ = 0;
     bool hasSorting_ = false;

@@ -44,6 +44,7 @@ void EventSystem::Update(const InputState& input, double unscaledTimeSec) {
 
 void EventSystem::Update(const Engine& engine) {
     focused_ = engine.HasFocus();
+    displayScale_ = engine.Canvas().Scale();
     Update(engine.Input(), engine.Time().unscaledTime);
 }
 

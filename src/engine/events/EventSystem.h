@@ -30,8 +30,8 @@ public:
     /// supported one that wants to be active) and lets it process the input. A frame that
     /// changes the active module does not process.
     void Update(const InputState& input, double unscaledTimeSec);
-    /// Update with the engine's input, unscaled clock and focus: the engine's event processor,
-    /// `engine.SetEventProcessor([&] { eventSystem.Update(engine); })`.
+    /// Update with the engine's input, unscaled clock, focus and display scale: the engine's
+    /// event processor, `engine.SetEventProcessor([&] { eventSystem.Update(engine); })`.
     void Update(const Engine& engine);
     /// This frame's input and clock, for modules and handlers (an input field reads the typed text).
     const InputState& Input() const { return *input_; }
@@ -56,8 +56,12 @@ public:
 
     /// Whether the selected object gets move, submit and cancel events.
     bool sendNavigationEvents = true;
-    /// Pixels a pointer moves before a press becomes a drag.
-    int pixelDragThreshold = 10;
+    /// Canvas units a pointer moves before a press becomes a drag: the same share of the screen
+    /// on every display (10 pixels in a 540x960 window, 20 on a 1080x1920 phone).
+    float dragThresholdUnits = 20;
+    /// The drag threshold in window pixels on the current display (Update(engine) takes the
+    /// canvas scale; without an engine a canvas unit is a pixel).
+    float DragThresholdPixels() const { return dragThresholdUnits * displayScale_; }
 
     BaseInputModule* CurrentInputModule() const { return currentModule_; }
     /// Whether the pointer `pointerId` is over an object (as last processed).
@@ -76,6 +80,7 @@ private:
     ObjectRef firstSelected_;
     bool selecting_ = false;
     bool focused_ = true;
+    float displayScale_ = 1;
     InputState emptyInput_;
     const InputState* input_ = &emptyInput_;
     double unscaledTimeSec_ = 0;

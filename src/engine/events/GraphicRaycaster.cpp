@@ -29,8 +29,14 @@ void GraphicRaycaster::Walk(const SceneObject& object, bool blocking, Vec2 windo
     }
     ++depth;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(&object.ComponentAt(i));
-            group && group->Enabled()) {
+        const Component& component = object.ComponentAt(i);
+        if (!component.Enabled()) {
+            continue;
+        }
+        if (component.ClipsSubtree() && !object.Layout().ContainsWindowPoint(windowPx)) {
+            return;  // clipped away: nothing below takes the pointer
+        }
+        if (auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
             blocking = (blocking || group->IgnoreParentGroups()) && group->BlocksRaycasts();
         }
     }

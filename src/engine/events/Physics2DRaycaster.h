@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/math/Vec2.h"
+#include "engine/core/Cloneable.h"
 #include "engine/events/BaseRaycaster.h"
 
 namespace hb::engine {
@@ -11,10 +12,9 @@ class SceneObject;
 
 /// Hits the BoxCollider2D components below its object (put it on the root of the world
 /// objects), seen through the engine's main camera.
-class Physics2DRaycaster : public BaseRaycaster {
+class Physics2DRaycaster : public Cloneable<Physics2DRaycaster, BaseRaycaster> {
 public:
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Physics2DRaycaster>(*this); }
 
 private:
     void Walk(const SceneObject& object, Vec2 world, Vec2 windowPx, int& depth,

@@ -11,12 +11,17 @@ void PointerEventData::SetPointerPress(SceneObject* object) {
 }
 
 void PointerEventData::Clear() {
-    Reset();
+    ClearKeepingClicks();
     pointerId = 0;
-    button = InputButton::Left;
-    position = delta = pressPosition = scrollDelta = Vec2{};
     clickCount = 0;
     clickTime = 0;
+    lastPress_.Reset();
+}
+
+void PointerEventData::ClearKeepingClicks() {
+    Reset();
+    button = InputButton::Left;
+    position = delta = pressPosition = scrollDelta = Vec2{};
     eligibleForClick = false;
     useDragThreshold = true;
     dragging = false;
@@ -27,7 +32,6 @@ void PointerEventData::Clear() {
     pointerClick.Reset();
     hovered.clear();
     pointerPress_.Reset();
-    lastPress_.Reset();
 }
 
 }  // namespace hb::engine

@@ -48,6 +48,9 @@ public:
     bool IsScrolling() const { return scrollDelta.x * scrollDelta.x + scrollDelta.y * scrollDelta.y > 0; }
     /// Forgets everything of the pointer but keeps the storage (for reuse by another finger).
     void Clear();
+    /// Forgets the pointer but keeps its clicks (count, time and the object last pressed), so a
+    /// finger that lifts and taps again soon counts a double tap.
+    void ClearKeepingClicks();
 
 private:
     ObjectRef pointerPress_;

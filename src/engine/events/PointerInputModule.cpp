@@ -31,13 +31,7 @@ PointerInputModule::PointerInputModule(EventSystem& eventSystem)
 
 const InputState& PointerInputModule::Input() const { return GetEventSystem().Input(); }
 
-bool PointerInputModule::ShouldIgnoreEventsOnNoFocus() const {
-#if defined(__ANDROID__)
-    return false;
-#else
-    return true;
-#endif
-}
+bool PointerInputModule::ShouldIgnoreEventsOnNoFocus() const { return !IsPhone(targetPlatform_); }
 
 bool PointerInputModule::FocusBlocks() const {
     return !GetEventSystem().IsFocused() && ShouldIgnoreEventsOnNoFocus();
@@ -60,7 +54,8 @@ void PointerInputModule::UpdateModule() {
 }
 
 bool PointerInputModule::IsModuleSupported() const {
-    return forceModuleActive_ || Input().mousePresent || !Input().touches.empty();
+    const InputState& input = Input();
+    return forceModuleActive_ || input.mousePresent || input.touchSupported || !input.touches.empty();
 }
 
 bool PointerInputModule::ShouldActivateModule() const {
@@ -130,6 +125,7 @@ void PointerInputModule::Process() {
 
 PointerEventData& PointerInputModule::GetPointerData(int pointerId, bool& created) {
     Slot* freeSlot = nullptr;
+    Slot* sameFinger = nullptr;  // free, last used by this pointer: it keeps the clicks
     for (Slot& slot : pointers_) {
         if (slot.used && slot.data->pointerId == pointerId) {
             created = false;
@@ -138,14 +134,22 @@ PointerEventData& PointerInputModule::GetPointerData(int pointerId, bool& create
         if (!slot.used && freeSlot == nullptr) {
             freeSlot = &slot;
         }
+        if (!slot.used && sameFinger == nullptr && slot.data->pointerId == pointerId) {
+            sameFinger = &slot;
+        }
     }
-    if (freeSlot == nullptr) {
-        pointers_.push_back({false, std::make_unique<PointerEventData>(GetEventSystem())});
-        freeSlot = &pointers_.back();
+    if (sameFinger != nullptr) {
+        sameFinger->data->ClearKeepingClicks();
+        freeSlot = sameFinger;
+    } else {
+        if (freeSlot == nullptr) {
+            pointers_.push_back({false, std::make_unique<PointerEventData>(GetEventSystem())});
+            freeSlot = &pointers_.back();
+        }
+        freeSlot->data->Clear();
+        freeSlot->data->pointerId = pointerId;
     }
     freeSlot->used = true;
-    freeSlot->data->Clear();
-    freeSlot->data->pointerId = pointerId;
     created = true;
     return *freeSlot->data;
 }
@@ -159,7 +163,7 @@ const PointerEventData* PointerInputModule::FindPointerData(int pointerId) const
     return nullptr;
 }
 
-void PointerInputModule::RemovePointerData(PointerEventData& eventData) {
+void PointerInputModule::ReleasePointerData(PointerEventData& eventData) {
     for (Slot& slot : pointers_) {
         if (slot.data.get() == &eventData) {
             slot.used = false;
@@ -236,7 +240,7 @@ bool PointerInputModule::ProcessTouchEvents() {
         }
         ProcessTouchPress(eventData, pressed, released);
         if (released) {
-            RemovePointerData(eventData);
+            ReleasePointerData(eventData);
         } else {
             ProcessMove(eventData);
             ProcessDrag(eventData);
@@ -366,9 +370,9 @@ void PointerInputModule::ProcessDrag(PointerEventData& eventData) {
     if (!eventData.IsPointerMoving() || !eventData.pointerDrag) {
         return;
     }
-    if (!eventData.dragging && ShouldStartDrag(eventData.pressPosition, eventData.position,
-                                               static_cast<float>(GetEventSystem().pixelDragThreshold),
-                                               eventData.useDragThreshold)) {
+    if (!eventData.dragging &&
+        ShouldStartDrag(eventData.pressPosition, eventData.position, GetEventSystem().DragThresholdPixels(),
+                        eventData.useDragThreshold)) {
         ExecuteEvents::Execute<IBeginDragHandler>(eventData.pointerDrag.Get(), eventData,
                                                   &IBeginDragHandler::OnBeginDrag);
         eventData.dragging = true;

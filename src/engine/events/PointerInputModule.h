@@ -6,6 +6,7 @@
 #include "core/math/Vec2.h"
 #include "engine/core/InputState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TargetPlatform.h"
 #include "engine/core/TouchState.h"
 #include "engine/events/AxisEventData.h"
 #include "engine/events/BaseEventData.h"
@@ -54,6 +55,10 @@ public:
     /// Keeps the module active without any input device.
     bool ForceModuleActive() const { return forceModuleActive_; }
     void SetForceModuleActive(bool on) { forceModuleActive_ = on; }
+    /// The system whose rules apply (the build's own unless set): on phones input goes on
+    /// while the app has no focus.
+    TargetPlatform GetTargetPlatform() const { return targetPlatform_; }
+    void SetTargetPlatform(TargetPlatform platform) { targetPlatform_ = platform; }
 
     /// The object under the left mouse button's pointer, as last processed.
     virtual SceneObject* GetFocusedObject() const { return focusedObject_.Get(); }
@@ -66,7 +71,7 @@ protected:
     /// Whether the pointer's events may be delivered this frame; a refused touch is skipped
     /// entirely and a refused mouse button gets no press or release.
     virtual bool CanProcessEvent(const PointerEventData& /*eventData*/) const { return true; }
-    /// Whether input pauses while the app has no focus: true on desktops.
+    /// Whether input pauses while the app has no focus: true on desktops, false on phones.
     virtual bool ShouldIgnoreEventsOnNoFocus() const;
     /// Enter / exit as the pointer moves.
     virtual void ProcessMove(PointerEventData& eventData);
@@ -96,7 +101,8 @@ private:
     const InputState& Input() const;
     bool FocusBlocks() const;
     PointerEventData& GetPointerData(int pointerId, bool& created);
-    void RemovePointerData(PointerEventData& eventData);
+    /// Frees a lifted finger's slot; its clicks stay for the next press of the same finger.
+    void ReleasePointerData(PointerEventData& eventData);
     PointerEventData& GetTouchPointerEventData(const TouchState& touch, bool& pressed, bool& released);
     /// Updates the three mouse buttons' data (position, scroll, hit) from the left one.
     void UpdateMousePointerData();
@@ -122,6 +128,7 @@ private:
     float inputActionsPerSecond_ = 10;
     float repeatDelay_ = 0.5f;
     bool forceModuleActive_ = false;
+    TargetPlatform targetPlatform_ = BuildTargetPlatform();
 };
 
 }  // namespace hb::engine

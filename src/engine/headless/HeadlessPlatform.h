@@ -38,6 +38,7 @@ public:
     void Scroll(Vec2 delta) { next_.scrollDelta = next_.scrollDelta + delta; }
 
     // --- touches ---
+    void SetTouchSupported(bool supported) { next_.touchSupported = supported; }
     void TouchDown(int fingerId, Vec2 windowPx);
     void TouchMove(int fingerId, Vec2 windowPx);
     void TouchUp(int fingerId, Vec2 windowPx);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/RectIntersection.h"
+
 namespace hb::engine {
 
 void HeadlessRenderer::Render(const DrawList& list, const TextureRegistry& /*textures*/) {
@@ -21,6 +23,16 @@ std::string_view HeadlessRenderer::TextOf(const DrawCommand& command) const {
 bool HeadlessRenderer::DrewText(std::string_view text) const {
     return std::any_of(last_.commands.begin(), last_.commands.end(), [&](const DrawCommand& command) {
         return command.kind == DrawCommand::Kind::Text && TextOf(command) == text;
+    });
+}
+
+bool HeadlessRenderer::ShowsText(std::string_view text) const {
+    return std::any_of(last_.commands.begin(), last_.commands.end(), [&](const DrawCommand& command) {
+        if (command.kind != DrawCommand::Kind::Text || TextOf(command) != text) {
+            return false;
+        }
+        const Rect visible = command.hasClip ? Intersection(command.rect, command.clip) : command.rect;
+        return visible.width > 0 && visible.height > 0;
     });
 }
 

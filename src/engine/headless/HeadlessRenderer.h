@@ -24,6 +24,8 @@ public:
     std::string_view TextOf(const DrawCommand& command) const;
     /// Whether the last frame drew a text command with exactly `text`.
     bool DrewText(std::string_view text) const;
+    /// Whether it drew one that its clip leaves (partly) visible.
+    bool ShowsText(std::string_view text) const;
 
 private:
     Vec2 windowSize_;

@@ -68,6 +68,7 @@ void SdlPlatform::Poll(InputState& input, PlatformEvents& events) {
     ++polls_;
     input.ClearFrameEvents();
     input.mousePresent = mousePresent_;
+    input.touchSupported = !mousePresent_ || SDL_GetNumTouchDevices() > 0;
     events = PlatformEvents{};
     events.hasFocus = hasFocus_;
     events.paused = paused_;

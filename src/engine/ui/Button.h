@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/reactive/Event.h"
+#include "engine/core/Cloneable.h"
 #include "engine/ui/Selectable.h"
 
 namespace hb::engine {
@@ -11,12 +12,12 @@ namespace hb::engine {
 ///
 /// The click event is held by pointer so that a screen can take it away (the button then
 /// raises a fresh, empty one) and give it back later, handlers and all.
-class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler, public ISubmitHandler {
 public:
     using ClickEvent = Event<>;
 
     Button() = default;
-    Button(const Button& other) : Selectable(other) {}
+    Button(const Button& other) : Cloneable(other) {}
 
     ClickEvent& OnClick() { return *onClick_; }
     /// Removes the click event with its handlers; the button keeps a new empty one.
@@ -27,7 +28,6 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     /// A copy has the same settings and no click handlers.
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
 
 private:
     void Press();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/IColorTarget.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
 
 namespace hb::engine {
@@ -10,7 +11,7 @@ namespace hb::engine {
 /// Controls a whole subtree: its transparency, whether it catches pointers and whether its
 /// selectables react. Groups combine down the tree (alphas multiply, a false flag wins) up to a
 /// group that ignores its parents.
-class CanvasGroup : public Component, public IColorTarget {
+class CanvasGroup : public Cloneable<CanvasGroup>, public IColorTarget {
 public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
@@ -25,7 +26,6 @@ public:
     float GroupAlpha() const override { return alpha_; }
     Color TweenColor() const override { return Color{1, 1, 1, alpha_}; }
     void SetTweenColor(Color color) override { alpha_ = color.a; }
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CanvasGroup>(*this); }
 
     /// Whether the selectables on `object` may react: every enabled group at or above it is
     /// interactable, up to the first that ignores its parents.

@@ -25,12 +25,19 @@ public:
     Color TweenColor() const override { return color_; }
     void SetTweenColor(Color color) override { SetColor(color); }
 
+    /// Multiplied into the colour when drawn, apart from it: a control's state shows through
+    /// it (Selectable) while the colour stays the element's own.
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+    Color DrawTint() const override { return tint_; }
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
 
 private:
     Color color_;
+    Color tint_;
     bool raycastTarget_ = true;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DrawContext.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace hb::engine {
@@ -11,7 +12,15 @@ void Image::SetSprite(std::string name) {
     if (name != sprite_) {
         sprite_ = std::move(name);
         spriteId_ = 0;
+        Object().MarkLayoutChanged();
     }
+}
+
+Vec2 Image::SpriteSize() const {
+    const Texture* texture =
+        sprite_.empty() ? nullptr : GetEngine().Textures().Get(GetEngine().Textures().Find(sprite_));
+    return texture != nullptr ? Vec2{static_cast<float>(texture->width), static_cast<float>(texture->height)}
+                              : Vec2{};
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.f, 1.f); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Cloneable.h"
+#include "engine/layout/IPreferredSize.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/FillMethod.h"
 #include "engine/ui/FillOrigin.h"
@@ -15,7 +17,7 @@ namespace hb::engine {
 /// A picture filling its rectangle: a solid colour, or a named sprite from the texture
 /// registry tinted by the colour. A Filled image shows only FillAmount of itself, swept
 /// horizontally, vertically or around its centre.
-class Image : public Graphic {
+class Image : public Cloneable<Image, Graphic>, public IPreferredSize {
 public:
     enum class Type : std::uint8_t { Simple, Filled };
 
@@ -36,12 +38,16 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+    /// The sprite's size in pixels, one canvas unit each; nothing for a solid colour.
+    float PreferredWidth() const override { return SpriteSize().x; }
+    float PreferredHeight(float /*width*/) const override { return SpriteSize().y; }
 
 protected:
     void Draw(DrawContext& context) override;
 
 private:
+    Vec2 SpriteSize() const;
+
     std::string sprite_;
     int spriteId_ = 0;  // resolved on first draw
     Type type_ = Type::Simple;

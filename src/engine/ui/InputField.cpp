@@ -81,7 +81,8 @@ void InputField::OnDeselect(BaseEventData& eventData) {
 }
 
 void InputField::RemapReferences(const CloneMap& map) {
-    textComponent_ = ComponentRef<Text>(map.Map(const_cast<Text*>(textComponent_.Address())));
+    Selectable::RemapReferences(map);
+    map.Remap(textComponent_);
 }
 
 }  // namespace hb::engine

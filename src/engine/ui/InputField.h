@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/reactive/Event.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,11 +15,11 @@ namespace hb::engine {
 /// A one-line text entry. It edits while it holds the selection (a press selects it): each
 /// frame it takes the typed text and backspaces, and uses the frame's update event so that
 /// the keys do not also navigate. Submit, or losing the selection, ends the edit.
-class InputField : public Selectable, public IUpdateSelectedHandler {
+class InputField : public Cloneable<InputField, Selectable>, public IUpdateSelectedHandler {
 public:
     InputField() = default;
     InputField(const InputField& other)
-        : Selectable(other),
+        : Cloneable(other),
           text_(other.text_),
           characterLimit_(other.characterLimit_),
           textComponent_(other.textComponent_) {}
@@ -39,7 +40,6 @@ public:
 
     void OnUpdateSelected(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
     void RemapReferences(const CloneMap& map) override;
 
 private:

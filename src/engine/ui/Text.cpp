@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DrawContext.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace hb::engine {
@@ -11,6 +12,7 @@ void Text::SetText(std::string_view text) {
     if (text != text_) {
         text_.assign(text);
         dirty_ = true;
+        Object().MarkLayoutChanged();
     }
 }
 
@@ -18,6 +20,7 @@ void Text::SetFontSize(float size) {
     if (size != fontSize_) {
         fontSize_ = size;
         dirty_ = true;
+        Object().MarkLayoutChanged();
     }
 }
 
@@ -25,6 +28,7 @@ void Text::SetRichText(bool on) {
     if (on != richText_) {
         richText_ = on;
         dirty_ = true;
+        Object().MarkLayoutChanged();
     }
 }
 
@@ -47,13 +51,9 @@ const std::vector<TextRun>& Text::Runs() const {
     return runs_;
 }
 
-void Text::Draw(DrawContext& context) {
-    const RectTransform* rectTransform = Object().GetRectTransform();
+void Text::MeasureLines(const ITextMeasurer& measurer, float pixelsPerUnit) const {
     const std::vector<TextRun>& runs = Runs();
-    if (rectTransform == nullptr || runs.empty()) {
-        return;
-    }
-    const float pixelsPerUnit = std::max(context.PixelsPerUnit(), 1e-6f);
+    pixelsPerUnit = std::max(pixelsPerUnit, 1e-6f);
     runWidths_.clear();
     lineWidths_.clear();
     lineHeights_.clear();
@@ -62,11 +62,34 @@ void Text::Draw(DrawContext& context) {
             lineWidths_.push_back(0);
             lineHeights_.push_back(0);
         }
-        runWidths_.push_back(
-            context.TextMeasurer().Measure(runs[i].text, runs[i].fontSize * pixelsPerUnit).x / pixelsPerUnit);
+        runWidths_.push_back(measurer.Measure(runs[i].text, runs[i].fontSize * pixelsPerUnit).x /
+                             pixelsPerUnit);
         lineWidths_.back() += runWidths_.back();
         lineHeights_.back() = std::max(lineHeights_.back(), runs[i].fontSize);
     }
+}
+
+float Text::PreferredWidth() const {
+    MeasureLines(GetEngine().TextMeasurer(), GetEngine().Canvas().Scale());
+    return lineWidths_.empty() ? 0 : *std::max_element(lineWidths_.begin(), lineWidths_.end());
+}
+
+float Text::PreferredHeight(float /*width*/) const {
+    MeasureLines(GetEngine().TextMeasurer(), GetEngine().Canvas().Scale());
+    float height = 0;
+    for (float line : lineHeights_) {
+        height += line;
+    }
+    return height;
+}
+
+void Text::Draw(DrawContext& context) {
+    const RectTransform* rectTransform = Object().GetRectTransform();
+    const std::vector<TextRun>& runs = Runs();
+    if (rectTransform == nullptr || runs.empty()) {
+        return;
+    }
+    MeasureLines(context.TextMeasurer(), context.PixelsPerUnit());
     float blockHeight = 0;
     for (float height : lineHeights_) {
         blockHeight += height;

@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Cloneable.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/ITextMeasurer.h"
 #include "engine/core/TextAlign.h"
+#include "engine/layout/IPreferredSize.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/TextRun.h"
@@ -16,7 +19,7 @@ namespace hb::engine {
 /// A label: lines of text laid out in its rectangle, centred vertically and aligned
 /// horizontally. With rich text on, colour and size tags apply (RichTextParser). Lines do
 /// not wrap. The text is parsed again only when it, its colour or its size changes.
-class Text : public Graphic {
+class Text : public Cloneable<Text, Graphic>, public IPreferredSize {
 public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
@@ -31,21 +34,26 @@ public:
 
     /// The runs the text is drawn as (parsed on demand).
     const std::vector<TextRun>& Runs() const;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+    /// The widest line and the lines' heights, in local units, measured at the canvas scale.
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
 
 protected:
     void Draw(DrawContext& context) override;
 
 private:
+    /// Fills the scratch widths and heights of the runs and lines, in local units.
+    void MeasureLines(const ITextMeasurer& measurer, float pixelsPerUnit) const;
+
     std::string text_;
     float fontSize_ = 40;
     TextAlign alignment_ = TextAlign::Center;
     bool richText_ = true;
     mutable bool dirty_ = true;
     mutable std::vector<TextRun> runs_;
-    std::vector<float> runWidths_;  // scratch for Draw, local units
-    std::vector<float> lineWidths_;
-    std::vector<float> lineHeights_;
+    mutable std::vector<float> runWidths_;  // scratch of MeasureLines, local units
+    mutable std::vector<float> lineWidths_;
+    mutable std::vector<float> lineHeights_;
 };
 
 }  // namespace hb::engine

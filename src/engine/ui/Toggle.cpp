@@ -42,7 +42,8 @@ void Toggle::Flip() {
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {
-    graphic_ = ComponentRef<Graphic>(map.Map(const_cast<Graphic*>(graphic_.Address())));
+    Selectable::RemapReferences(map);
+    map.Remap(graphic_);
 }
 
 }  // namespace hb::engine

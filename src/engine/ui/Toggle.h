@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/reactive/Event.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -11,10 +12,10 @@ namespace hb::engine {
 
 /// An on/off control: a left click or a submit flips it while interactable. Its check graphic,
 /// if set, is enabled exactly while it is on.
-class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler, public ISubmitHandler {
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : Selectable(other), graphic_(other.graphic_), isOn_(other.isOn_) {}
+    Toggle(const Toggle& other) : Cloneable(other), graphic_(other.graphic_), isOn_(other.isOn_) {}
 
     bool IsOn() const { return isOn_; }
     /// Sets the state; OnValueChanged is raised when it changes and `notify` is set.
@@ -25,7 +26,6 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Toggle>(*this); }
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -1,6 +1,9 @@
 #include "services/tutorial/InterfaceMarkersHolder.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "core/log/Logger.h"
 
 namespace hb {
 namespace {
@@ -18,6 +21,7 @@ void InterfaceMarkersHolder::ResetInstance() { Slot() = std::make_unique<Interfa
 
 void InterfaceMarkersHolder::Register(IInterfaceMarker& marker) {
     _markers[marker.Id()] = Entry{&marker, marker.AliveToken()};
+    ServeWaiting(marker.Id());
 }
 
 IInterfaceMarker* InterfaceMarkersHolder::Find(const std::string& id) const {
@@ -37,31 +41,33 @@ IInterfaceMarker& InterfaceMarkersHolder::Get(const std::string& id) const {
 
 void InterfaceMarkersHolder::GetAsync(const std::string& id, Callback callback) {
     if (IInterfaceMarker* marker = Find(id)) {
-        callback(*marker);
+        Call(id, callback, *marker);
         return;
     }
     _waiting.push_back({id, std::move(callback)});
 }
 
-void InterfaceMarkersHolder::Update() {
-    if (_waiting.empty()) {
-        return;
-    }
-    // Move the served entries out first: a callback may call GetAsync again.
-    _ready.clear();
-    std::erase_if(_waiting, [this](Waiting& waiting) {
-        if (Find(waiting.id) == nullptr) {
-            return false;
+void InterfaceMarkersHolder::ServeWaiting(const std::string& id) {
+    // Looked up afresh each time: a callback may add, serve or destroy anything.
+    for (;;) {
+        const auto next = std::find_if(_waiting.begin(), _waiting.end(),
+                                       [&id](const Waiting& waiting) { return waiting.id == id; });
+        IInterfaceMarker* marker = Find(id);
+        if (next == _waiting.end() || marker == nullptr) {
+            return;
         }
-        _ready.push_back(std::move(waiting));
-        return true;
-    });
-    for (Waiting& waiting : _ready) {
-        if (IInterfaceMarker* marker = Find(waiting.id)) {
-            waiting.callback(*marker);
-        }
+        const Callback callback = std::move(next->callback);
+        _waiting.erase(next);
+        Call(id, callback, *marker);
     }
-    _ready.clear();
+}
+
+void InterfaceMarkersHolder::Call(const std::string& id, const Callback& callback, IInterfaceMarker& marker) {
+    try {
+        callback(marker);
+    } catch (const std::exception& error) {
+        Logger::Error("[Tutorial] The callback waiting for marker '" + id + "' failed: " + error.what());
+    }
 }
 
 }  // namespace hb

@@ -20,17 +20,18 @@ public:
     static InterfaceMarkersHolder& Instance();
     static void ResetInstance();
 
-    /// Adds or replaces the entry under the marker's id.
+    /// Adds or replaces the entry under the marker's id, then serves the `GetAsync` calls
+    /// waiting for that id.
     void Register(IInterfaceMarker& marker);
     /// The live marker registered under `id`; throws std::out_of_range when there is none.
     IInterfaceMarker& Get(const std::string& id) const;
     /// The live marker under `id`, or nullptr.
     IInterfaceMarker* Find(const std::string& id) const;
     /// Calls `callback` once with the marker as soon as a live one is registered under `id`:
-    /// now if it is, otherwise on the first `Update` that finds it.
+    /// now if it is, otherwise when one registers. A callback that destroys the marker leaves
+    /// the later callbacks for that id waiting for the next one. An error escaping a callback
+    /// is logged and ends only that callback.
     void GetAsync(const std::string& id, Callback callback);
-    /// Once a frame: serves the waiting `GetAsync` calls.
-    void Update();
 
 private:
     struct Entry {
@@ -42,9 +43,13 @@ private:
         Callback callback;
     };
 
+    /// Serves the waiting calls for `id` one by one while its marker lives; callbacks may wait
+    /// or register again meanwhile.
+    void ServeWaiting(const std::string& id);
+    static void Call(const std::string& id, const Callback& callback, IInterfaceMarker& marker);
+
     std::unordered_map<std::string, Entry> _markers;
     std::vector<Waiting> _waiting;
-    std::vector<Waiting> _ready;  // scratch, kept to avoid allocating per frame
 };
 
 }  // namespace hb

@@ -6,7 +6,7 @@
 namespace hb {
 
 InterfaceMarker::InterfaceMarker(const InterfaceMarker& other)
-    : engine::Component(other),
+    : Cloneable(other),
       _id(other._id),
       _type(other._type),
       _holder(other._holder),

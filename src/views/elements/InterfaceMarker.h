@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/events/BoxCollider2D.h"
@@ -25,7 +26,7 @@ enum class MarkerType { Down = 0, Click = 1 };
 /// marker registry every time it is enabled (a later marker with the same id replaces it), and
 /// fires the one-shot Clicked event on a pointer-down (Down) or a completed click (Click).
 /// On a shop card its id becomes "purchase-" + the card's item id at every enable.
-class InterfaceMarker : public engine::Component,
+class InterfaceMarker : public engine::Cloneable<InterfaceMarker>,
                         public IInterfaceMarker,
                         public engine::IPointerDownHandler,
                         public engine::IPointerClickHandler {
@@ -56,9 +57,6 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    std::unique_ptr<engine::Component> Clone() const override {
-        return std::make_unique<InterfaceMarker>(*this);
-    }
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:

@@ -50,8 +50,8 @@ protected:
         subscriptions.clear();
         for (int i = 0; i < 3; ++i) {
             SceneObject& card = headless.engine.GetScene().CreateUiObject("Card" + std::to_string(i), list);
-            card.Layout().anchoredPosition = {0, 300.f * static_cast<float>(i - 1)};
-            card.Layout().sizeDelta = {400, 200};
+            card.Layout().SetAnchoredPosition({0, 300.f * static_cast<float>(i - 1)});
+            card.Layout().SetSizeDelta({400, 200});
             card.AddComponent<Image>();
             card.AddComponent<Ticks>(updates);
             subscriptions.push_back(card.AddComponent<Button>().OnClick().Subscribe([this] { Rebuild(); }));

@@ -30,12 +30,12 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
         SCOPED_TRACE(c.name);
         HeadlessEngine headless;  // 540x960: half a pixel per canvas unit
         SceneObject& parent = headless.engine.GetScene().CreateUiObject("parent");
-        parent.Layout().sizeDelta = {400, 200};
+        parent.Layout().SetSizeDelta({400, 200});
         RectTransform& rect = headless.engine.GetScene().CreateUiObject("child", &parent).Layout();
         rect.SetAnchors(c.anchorMin, c.anchorMax);
-        rect.pivot = c.pivot;
-        rect.anchoredPosition = c.position;
-        rect.sizeDelta = c.sizeDelta;
+        rect.SetPivot(c.pivot);
+        rect.SetAnchoredPosition(c.position);
+        rect.SetSizeDelta(c.sizeDelta);
         ExpectRect(rect.CanvasRect(), c.canvas);
         ExpectRect(rect.WindowRect(), {c.canvas.x / 2, (1920 - c.canvas.y - c.canvas.height) / 2,
                                        c.canvas.width / 2, c.canvas.height / 2});
@@ -45,9 +45,9 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
 TEST(RectTransform, SettingOneOffsetKeepsTheOtherCorner) {
     HeadlessEngine headless;
     RectTransform& rect = headless.engine.GetScene().CreateUiObject("r").Layout();
-    rect.pivot = {0.25f, 0.75f};
-    rect.anchoredPosition = {30, 40};
-    rect.sizeDelta = {200, 100};
+    rect.SetPivot({0.25f, 0.75f});
+    rect.SetAnchoredPosition({30, 40});
+    rect.SetSizeDelta({200, 100});
     const Vec2 max = rect.OffsetMax();
     rect.SetOffsetMin({-10, -20});
     EXPECT_EQ(rect.OffsetMin(), (Vec2{-10, -20}));
@@ -64,7 +64,7 @@ TEST(RectTransform, ScaleAndRotationTurnAboutThePivot) {
     HeadlessEngine headless;
     SceneObject& object = headless.engine.GetScene().CreateUiObject("r");
     RectTransform& rect = object.Layout();
-    rect.sizeDelta = {200, 100};
+    rect.SetSizeDelta({200, 100});
     object.SetLocalScale({2, 2, 1});
     ExpectRect(rect.CanvasRect(), {340, 860, 400, 200});
     object.SetLocalRotation(90);

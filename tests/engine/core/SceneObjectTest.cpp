@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/Cloneable.h"
 #include "engine/core/DrawContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/headless/HeadlessEngine.h"
@@ -9,15 +10,18 @@ namespace hb::engine {
 namespace {
 
 /// Points at another object of its subtree and draws a quad of its colour.
-class Marker : public Component {
+class Marker : public Cloneable<Marker> {
 public:
-    SceneObject* target = nullptr;
+    ObjectRef target;
+    ComponentRef<Marker> peer;
     Color color;
     float groupAlpha = 1;
     int awakes = 0;
 
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<Marker>(*this); }
-    void RemapReferences(const CloneMap& map) override { target = map.Map(target); }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(target);
+        map.Remap(peer);
+    }
     float GroupAlpha() const override { return groupAlpha; }
 
 protected:
@@ -26,6 +30,9 @@ protected:
 };
 
 class NotCopyable : public Component {};
+
+/// Takes its base's Clone, which would copy only the Marker part.
+class SlicedMarker : public Marker {};
 
 class SceneObjectTest : public testing::Test {
 protected:
@@ -41,6 +48,9 @@ TEST_F(SceneObjectTest, CloneObjectCopiesATemplateAndRemapsInnerReferences) {
     inner.target = &title;
     Marker& toOutside = title.AddComponent<Marker>();
     toOutside.target = &outside;
+    toOutside.peer = &inner;
+    Marker& outsideMarker = outside.AddComponent<Marker>();
+    inner.peer = &outsideMarker;
     EXPECT_FALSE(card.ActiveInHierarchy());
     EXPECT_EQ(inner.awakes, 0);
 
@@ -50,15 +60,24 @@ TEST_F(SceneObjectTest, CloneObjectCopiesATemplateAndRemapsInnerReferences) {
     EXPECT_EQ(copy.Name(), "Card");
     Marker* copied = copy.GetComponent<Marker>();
     ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(copied->target, copy.FindChild("Title"));
-    EXPECT_EQ(copy.FindChild("Title")->GetComponent<Marker>()->target, &outside);
+    EXPECT_EQ(copied->target.Get(), copy.FindChild("Title"));
+    EXPECT_EQ(copied->peer.Get(), &outsideMarker);
+    const Marker* copiedTitle = copy.FindChild("Title")->GetComponent<Marker>();
+    EXPECT_EQ(copiedTitle->target.Get(), &outside);
+    EXPECT_EQ(copiedTitle->peer.Get(), copied);
     EXPECT_EQ(copied->awakes, 1);
 }
 
 TEST_F(SceneObjectTest, CloneObjectFailsWholeWhenAComponentCannotBeCopied) {
     SceneObject& original = scene().CreateObject("Original");
-    scene().CreateObject("Child", &original).AddComponent<NotCopyable>();
+    SceneObject& child = scene().CreateObject("Child", &original);
+    child.AddComponent<NotCopyable>();
     const std::size_t roots = scene().RootCount();
+    EXPECT_THROW(scene().CloneObject(original), std::runtime_error);
+    EXPECT_EQ(scene().RootCount(), roots);
+
+    child.Destroy();
+    scene().CreateObject("Sliced", &original).AddComponent<SlicedMarker>();
     EXPECT_THROW(scene().CloneObject(original), std::runtime_error);
     EXPECT_EQ(scene().RootCount(), roots);
 }

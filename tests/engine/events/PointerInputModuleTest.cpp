@@ -41,7 +41,7 @@ TEST(PointerInputModule, PressClickAndScrollBubbleToTheNearestHandler) {
 TEST(PointerInputModule, EnterAndExitStopAtTheCommonParent) {
     ModuleScene ui;
     SceneObject& parent = ui.Recorded("P", {0, 0});
-    parent.Layout().sizeDelta = {600, 200};
+    parent.Layout().SetSizeDelta({600, 200});
     ui.Recorded("A", {-150, 0}, &parent);
     ui.Recorded("B", {150, 0}, &parent);
     const struct {
@@ -102,20 +102,40 @@ TEST(PointerInputModule, ClickCountGrowsOnlyWithinDoubleClickTimeOnTheSameObject
         const char* secondClick;
     } cases[] = {
         {0.1, true, "A:click2"}, {0.26, true, "A:click2"}, {0.3, true, "A:click1"}, {0.1, false, "B:click1"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "gap " << c.gapSec << (c.sameObject ? " same" : " other"));
-        ModuleScene ui;
-        ui.Recorded("A", {-200, 0});
-        ui.Recorded("B", {200, 0});
-        ui.ClickAt({-200, 0});
-        ui.Platform().AdvanceTime(c.gapSec - 0.02);  // the click's frame adds 0.02 s
-        ui.ClickAt({c.sameObject ? -200.f : 200.f, 0});
-        auto last = std::find_if(ui.log.rbegin(), ui.log.rend(), [](const std::string& entry) {
-            return entry.find(":click") != std::string::npos;
-        });
-        ASSERT_NE(last, ui.log.rend());
-        EXPECT_EQ(*last, c.secondClick);
+    for (const bool touch : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (touch ? "tap" : "click") << " gap " << c.gapSec
+                                            << (c.sameObject ? " same" : " other"));
+            ModuleScene ui;
+            ui.Recorded("A", {-200, 0});
+            ui.Recorded("B", {200, 0});
+            // A click takes one frame of 0.02 s; a tap takes two, down then up.
+            const auto press = [&ui, touch](Vec2 at) { touch ? ui.TapAt(at) : ui.ClickAt(at); };
+            press({-200, 0});
+            ui.Platform().AdvanceTime(c.gapSec - (touch ? 0.04 : 0.02));
+            press({c.sameObject ? -200.f : 200.f, 0});
+            auto last = std::find_if(ui.log.rbegin(), ui.log.rend(), [](const std::string& entry) {
+                return entry.find(":click") != std::string::npos;
+            });
+            ASSERT_NE(last, ui.log.rend());
+            EXPECT_EQ(*last, c.secondClick);
+        }
     }
+}
+
+TEST(PointerInputModule, APhoneWithoutMouseTakesATapWhoseDownAndUpShareAFrame) {
+    UiScene ui;
+    ui.Platform().SetMousePresent(false);
+    ui.Platform().SetTouchSupported(true);
+    PointerInputModule module(ui.events);
+    Log log;
+    ui.Box("A", {0, 0}).AddComponent<Recorder>(log);
+    ui.Frame();
+    ui.Frame();
+    ui.Platform().TouchDown(0, UiScene::Px({0, 0}));
+    ui.Platform().TouchUp(0, UiScene::Px({0, 0}));
+    ui.Frame();
+    EXPECT_EQ(log, (Log{"A:enter", "A:down", "A:up", "A:click1", "A:exit"}));
 }
 
 TEST(PointerInputModule, HeldDirectionMovesThenRepeatsAfterDelayThenAtRate) {
@@ -182,17 +202,27 @@ TEST(PointerInputModule, LosingFocusEndsAMouseDrag) {
     EXPECT_EQ(ui.module.InputPointerEvent(), nullptr);
 }
 
-TEST(PointerInputModule, NothingIsDeliveredWithoutFocus) {
-    ModuleScene ui;
-    ui.Recorded("A", {0, 0});
-    ui.Platform().SetFocus(false);
-    ui.Frame();
-    ui.ClickAt({0, 0});
-    EXPECT_TRUE(ui.log.empty());
-    ui.Platform().SetFocus(true);
-    ui.Frame();
-    ui.ClickAt({0, 0});
-    EXPECT_EQ(ui.log.back(), "A:click1");
+TEST(PointerInputModule, WithoutFocusOnlyPhonesDeliver) {
+    const struct {
+        TargetPlatform platform;
+        bool delivers;
+    } cases[] = {
+        {TargetPlatform::Desktop, false}, {TargetPlatform::Android, true}, {TargetPlatform::Ios, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "platform " << int(c.platform));
+        ModuleScene ui;
+        ui.module.SetTargetPlatform(c.platform);
+        ui.Recorded("A", {0, 0});
+        ui.Platform().SetFocus(false);
+        ui.Frame();
+        ui.ClickAt({0, 0});
+        EXPECT_EQ(!ui.log.empty(), c.delivers);
+        ui.Platform().SetFocus(true);
+        ui.Platform().AdvanceTime(1);  // no double click
+        ui.Frame();
+        ui.ClickAt({0, 0});
+        EXPECT_EQ(ui.log.back(), "A:click1");
+    }
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct UiScene {
     /// centre of `parent` (the canvas when null).
     SceneObject& Box(std::string name, Vec2 offset, Vec2 size = {200, 200}, SceneObject* parent = nullptr) {
         SceneObject& object = GetScene().CreateUiObject(std::move(name), parent ? parent : &canvas);
-        object.Layout().anchoredPosition = offset;
-        object.Layout().sizeDelta = size;
+        object.Layout().SetAnchoredPosition(offset);
+        object.Layout().SetSizeDelta(size);
         object.AddComponent<Image>();
         return object;
     }

@@ -41,7 +41,7 @@ TEST(Text, RichRunsLayOutInLinesCentredVerticallyAndAligned) {
         SCOPED_TRACE(testing::Message() << "align " << int(c.align));
         UiScene ui;
         SceneObject& label = ui.GetScene().CreateUiObject("label", &ui.canvas);
-        label.Layout().sizeDelta = {400, 200};
+        label.Layout().SetSizeDelta({400, 200});
         Text& text = label.AddComponent<Text>();
         text.SetAlignment(c.align);
         text.SetText("ab<color=red>cd</color>\nxyz");

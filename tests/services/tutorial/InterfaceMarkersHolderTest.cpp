@@ -1,30 +1,59 @@
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/log/Logger.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "services/tutorial/TutorialFakes.h"
 
 namespace hb {
 namespace {
 
-TEST(InterfaceMarkersHolder, GetAsyncCallsOnceInTheFrameTheMarkerRegisters) {
+TEST(InterfaceMarkersHolder, GetAsyncCallsOnceWhenTheMarkerRegisters) {
     InterfaceMarkersHolder holder;
-    std::vector<int> calledInFrame;
-    int frame = 0;
+    int calls = 0;
     holder.GetAsync("shop", [&](IInterfaceMarker& marker) {
         EXPECT_EQ(marker.Id(), "shop");
-        calledInFrame.push_back(frame);
+        ++calls;
     });
+    FakeMarker other("other");
+    holder.Register(other);
+    EXPECT_EQ(calls, 0);
     FakeMarker marker("shop");
-    for (frame = 1; frame <= 5; ++frame) {
-        if (frame == 3) {
-            holder.Register(marker);
-        }
-        holder.Update();
-    }
-    EXPECT_EQ(calledInFrame, (std::vector<int>{3}));
+    holder.Register(marker);
+    holder.Register(marker);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(InterfaceMarkersHolder, ACallbackThatDestroysTheMarkerLeavesTheNextWaitingForANewOne) {
+    InterfaceMarkersHolder holder;
+    std::optional<FakeMarker> first(std::in_place, "card");
+    std::vector<std::string> calls;
+    holder.GetAsync("card", [&](IInterfaceMarker&) {
+        calls.push_back("destroys");
+        first.reset();
+    });
+    holder.GetAsync("card", [&](IInterfaceMarker&) { calls.push_back("waits"); });
+    holder.Register(*first);
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroys"}));
+    FakeMarker second("card");
+    holder.Register(second);
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroys", "waits"}));
+}
+
+TEST(InterfaceMarkersHolder, AFailingCallbackIsLoggedAndTheOthersAreServed) {
+    InterfaceMarkersHolder holder;
+    int served = 0;
+    holder.GetAsync("ok", [](IInterfaceMarker&) { throw std::runtime_error("broken step"); });
+    holder.GetAsync("ok", [&](IInterfaceMarker&) { ++served; });
+    LogCapture capture;
+    FakeMarker marker("ok");
+    EXPECT_NO_THROW(holder.Register(marker));
+    EXPECT_EQ(served, 1);
+    EXPECT_TRUE(capture.Contains("broken step"));
 }
 
 TEST(InterfaceMarkersHolder, AGetAsyncOfARegisteredMarkerIsServedAtOnce) {

@@ -170,11 +170,7 @@ TEST_F(TutorialExecutorTest, AReachedAmountCompletesAtOnceAndOnlyOnce) {
 TEST_F(TutorialExecutorTest, AButtonStepWaitsForItsMarkerAndOnePress) {
     Start({{"A", Step("B", Button("shop"))}, {"B", Step("", Place("p1"))}}, "A");
     FakeMarker marker("shop");
-    for (int frame = 0; frame < 3; ++frame) {
-        InterfaceMarkersHolder::Instance().Update();
-    }
     InterfaceMarkersHolder::Instance().Register(marker);
-    InterfaceMarkersHolder::Instance().Update();
     marker.Press();
     marker.Press();
     EXPECT_EQ(doneCount, 1);

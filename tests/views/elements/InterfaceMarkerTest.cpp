@@ -7,6 +7,7 @@
 
 #include "engine/events/PointerInputModule.h"
 #include "engine/events/UiScene.h"
+#include "scene/SchedulerTicker.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "views/elements/InterfaceMarker.h"
 
@@ -96,11 +97,31 @@ TEST(InterfaceMarker, DestroyedMarkerReadsAsNotRegistered) {
 
     IInterfaceMarker* served = nullptr;
     ui.Holder().GetAsync("card", [&served](IInterfaceMarker& found) { served = &found; });
-    ui.Holder().Update();
+    ui.Frame();
     EXPECT_EQ(served, nullptr);
     InterfaceMarker& rebuilt = ui.Marked("card");
-    ui.Holder().Update();
     EXPECT_EQ(served, &rebuilt);
+}
+
+/// Shows its object's hidden child in its first Update.
+class ShowChildOnUpdate : public engine::Component {
+protected:
+    void Update(float /*dtSec*/) override { Object().Child(0).SetActive(true); }
+};
+
+TEST(InterfaceMarker, AMarkerShownAfterTheTickerRanIsServedInThatFrame) {
+    MarkerScene ui;
+    ui.GetScene().CreateObject("ticker").AddComponent<SchedulerTicker>();
+    SceneObject& later = ui.GetScene().CreateUiObject("shows later", &ui.canvas);
+    SceneObject& hidden = ui.Box("shop", {0, 0}, {200, 200}, &later);
+    hidden.SetActive(false);
+    hidden.AddComponent<InterfaceMarker>("shop");
+    int served = 0;
+    ui.Holder().GetAsync("shop", [&served](IInterfaceMarker&) { ++served; });
+    later.AddComponent<ShowChildOnUpdate>();  // updates after the ticker, which woke first
+    ui.Frame();
+    EXPECT_TRUE(hidden.ActiveInHierarchy());
+    EXPECT_EQ(served, 1);
 }
 
 TEST(InterfaceMarker, ShopCardMarkerTakesTheItemIdAtEveryEnable) {
