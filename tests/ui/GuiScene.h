@@ -8,6 +8,7 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "ui/AbstractDialogScreen.h"
 #include "ui/BaseSceneScreen.h"
+#include "ui/IFlowersEffect.h"
 #include "ui/SimpleGuiManager.h"
 
 namespace hb::testing {
@@ -60,6 +61,17 @@ private:
     std::vector<std::string>& _log;
 };
 
+/// The flowers transition, writing "flowers:cover" and "flowers:uncover" to a shared log.
+class RecordingFlowers : public IFlowersEffect {
+public:
+    explicit RecordingFlowers(std::vector<std::string>& log) : _log(log) {}
+    void Show() override { _log.push_back("flowers:cover"); }
+    void Hide() override { _log.push_back("flowers:uncover"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
 /// A headless scene with the screen manager on its "Gui" object; screens are added on inactive
 /// objects of their own, listed on the manager in the order added.
 struct GuiScene {
@@ -78,6 +90,11 @@ struct GuiScene {
     template <class T>
     RecordingDialog<T>& AddDialog(const std::string& name) {
         return Add<RecordingDialog<T>>(name);
+    }
+    /// The flowers effect of the manager, logging to `log`.
+    void AddFlowers() {
+        engine::SceneObject& object = headless.engine.GetScene().CreateObject("Flowers");
+        gui.SetFlowersEffect(&object.AddComponent<RecordingFlowers>(log));
     }
     void Frame(double dtSec = 0.02) { headless.Step(dtSec); }
 

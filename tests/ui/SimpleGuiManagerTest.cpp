@@ -8,7 +8,6 @@
 
 #include "core/log/Logger.h"
 #include "ui/GuiScene.h"
-#include "ui/IFlowersEffect.h"
 
 namespace hb {
 namespace {
@@ -21,13 +20,6 @@ struct ShopModel : IViewModel {};
 struct DerivedShopModel : ShopModel {};
 struct BuildModel : IViewModel {};
 struct TutorModel : IViewModel {};
-
-class Flowers : public IFlowersEffect {
-public:
-    void Show() override { calls.push_back("cover"); }
-    void Hide() override { calls.push_back("uncover"); }
-    std::vector<std::string> calls;
-};
 
 TEST(SimpleGuiManager, GetFindsTheFirstModelOfExactlyThatType) {
     GuiScene ui;
@@ -115,11 +107,10 @@ TEST(SimpleGuiManager, ATypeWithoutAScreenIsReportedOnceAndShowsNothing) {
 TEST(SimpleGuiManager, FrontsTheFlowersEffect) {
     GuiScene ui;
     ui.gui.ShowFlowers();  // none set: nothing happens
-    Flowers& flowers = ui.headless.engine.GetScene().CreateObject("Flowers").AddComponent<Flowers>();
-    ui.gui.SetFlowersEffect(&flowers);
+    ui.AddFlowers();
     ui.gui.ShowFlowers();
     ui.gui.HideFlowers();
-    EXPECT_THAT(flowers.calls, ElementsAre("cover", "uncover"));
+    EXPECT_THAT(ui.log, ElementsAre("flowers:cover", "flowers:uncover"));
 }
 
 }  // namespace
