@@ -46,7 +46,7 @@ protected:
 
     engine::Button* Accept() const { return _accept.Get(); }
     engine::Image* Icon() const { return _icon.Get(); }
-    engine::Text* Name() const { return _name.Get(); }
+    engine::Text* NameLabel() const { return _name.Get(); }
 
 private:
     template <class Answer>

@@ -64,14 +64,13 @@ public:
     void ShowFlowers();
     void HideFlowers();
 
-    void Show(std::type_index modelType, bool isDialog);
-    void Close(std::type_index modelType);
-    bool IsShown(std::type_index modelType) const;
-
 protected:
     IViewModel* FindModel(std::type_index type) const override;
 
 private:
+    void Show(std::type_index modelType, bool isDialog);
+    void Close(std::type_index modelType);
+    bool IsShown(std::type_index modelType) const;
     AbstractScreen* FindScreen(std::type_index modelType) const;
 
     std::vector<engine::ComponentRef<AbstractScreen>> _screens;
