@@ -6,6 +6,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "services/logic/Calculator.h"
 #include "services/logic/LogicService.h"
+#include "ui/BuildConfirmModel.h"
 
 namespace hb {
 namespace {
@@ -14,8 +15,8 @@ double SoftBalance(ICurrencyModule& currency) { return currency.Currencies().at(
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(LogicService& logic, LocalAdNetwork& adNetwork)
-    : _logic(logic), _adNetwork(adNetwork) {}
+AutoPlayer::AutoPlayer(LogicService& logic, LocalAdNetwork& adNetwork, BuildConfirmModel* buildConfirm)
+    : _logic(logic), _adNetwork(adNetwork), _buildConfirm(buildConfirm) {}
 
 void AutoPlayer::Act() {
     CollectAll();
@@ -71,6 +72,9 @@ void AutoPlayer::BuildNext() {
         }
         if (currency.CanSpend(CurrencyType::Soft, place.Price)) {
             _logic.BuildGenerator(id, GeneratorId(placeId));
+            if (_buildConfirm) {
+                _buildConfirm->BuildResult(true);
+            }
             ++_builds;
         }
         return;

@@ -2,6 +2,7 @@
 
 namespace hb {
 
+class BuildConfirmModel;
 class LocalAdNetwork;
 class LogicService;
 
@@ -18,8 +19,9 @@ public:
     /// Upgrades bought in one turn at most, so that one turn stays short.
     static constexpr int MaxUpgradesPerTurn = 100;
 
-    /// Both must outlive the player.
-    AutoPlayer(LogicService& logic, LocalAdNetwork& adNetwork);
+    /// `buildConfirm`: the build confirmation that every build waits for, answered yes at once;
+    /// nullptr when builds need no answer. All must outlive the player.
+    AutoPlayer(LogicService& logic, LocalAdNetwork& adNetwork, BuildConfirmModel* buildConfirm);
 
     /// One turn of play.
     void Act();
@@ -41,6 +43,7 @@ private:
 
     LogicService& _logic;
     LocalAdNetwork& _adNetwork;
+    BuildConfirmModel* _buildConfirm;
     int _builds = 0;
     int _upgrades = 0;
     int _purchases = 0;

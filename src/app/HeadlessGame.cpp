@@ -17,9 +17,13 @@
 #include "initialization/ServiceHolder.h"
 #include "platform/DataDirectory.h"
 #include "platform/LocalAdNetwork.h"
+#include "scene/GameInstaller.h"
+#include "scene/Initializator.h"
 #include "scene/SchedulerTicker.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/TempSpeedupModule.h"
+#include "ui/BuildConfirmModel.h"
+#include "ui/SimpleGuiManager.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -45,7 +49,9 @@ HeadlessGame::HeadlessGame(const CommandLine& options, std::filesystem::path def
       _systemTime(SystemTime(options)) {}
 
 HeadlessGame::~HeadlessGame() {
-    // The services hold scheduled actions and this object's clocks: they go first.
+    // The scene's screen models hold the services, and the services hold scheduled actions and
+    // this object's clocks: they go in that order.
+    _engine.reset();
     ServiceHolder::Reset();
     Scheduler::Reset();
     DataReader::Reset();
@@ -58,12 +64,13 @@ int HeadlessGame::Run() {
         if (ServiceHolder::Preferences()->Has(DataReader::STATE_KEY)) {
             start = GameSummary::Start::Loaded;
         }
-        _initializator.InitializeNow();
+        BuildScene();
+        _installer->InstallBindings();
     } catch (const std::exception& error) {
         _err << "heartbloom: cannot start: " << error.what() << "\n";
         return CommandLine::UsageExitCode;
     }
-    if (!_initializator.Initialized() || !ServiceHolder::Logic()) {
+    if (!_initializator->Initialized() || !ServiceHolder::Logic()) {
         _err << "heartbloom: cannot start: the start-up chain did not complete\n";
         return FailureExitCode;
     }
@@ -102,8 +109,18 @@ void HeadlessGame::SetUpPlatform() {
     _adNetwork = GamePlatform::Install(_options, dataDir, _defaultAssets);
     StartClock();
     _gameClock = std::make_unique<TimeGameClock>(*_clock);
-    ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);
     Scheduler::Init(*_clock);
+}
+
+void HeadlessGame::BuildScene() {
+    _engine = std::make_unique<engine::HeadlessEngine>();
+    engine::SceneObject& game = _engine->engine.GetScene().CreateObject("Game");
+    _gui = &game.AddComponent<SimpleGuiManager>();
+    _initializator = &game.AddComponent<Initializator>();
+    _installer = &game.AddComponent<GameInstaller>();
+    _initializator->SetGameInstaller(*_installer);
+    _initializator->SetTempSpeedupModule(std::make_shared<TempSpeedupModule>(*_gameClock));
+    _installer->SetInitializator(*_initializator);
 }
 
 void HeadlessGame::StartClock() {
@@ -134,9 +151,9 @@ std::optional<double> HeadlessGame::ReadStamp(const char* key) {
 }
 
 void HeadlessGame::Play(double seconds) {
-    AutoPlayer player(*ServiceHolder::Logic(), *_adNetwork);
+    AutoPlayer player(*ServiceHolder::Logic(), *_adNetwork, _gui->Get<BuildConfirmModel>());
     TempSpeedupModule& speedup = *ServiceHolder::TempSpeedupModule();
-    const int fps = _initializator.TargetFrameRate();
+    const int fps = _engine->engine.TargetFrameRate();
     const double startMs = _clock->Now();
     const long long frames = std::llround(seconds * fps);
     const long long framesPerTurn = std::max(1, fps / TurnsPerSecond);
@@ -158,7 +175,7 @@ void HeadlessGame::Play(double seconds) {
 }
 
 void HeadlessGame::Save() {
-    _initializator.OnApplicationPause(true);
+    _initializator->OnApplicationQuit();
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
         {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(_systemTime->Now())}});

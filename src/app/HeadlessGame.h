@@ -6,19 +6,23 @@
 #include <optional>
 
 #include "app/CommandLine.h"
-#include "initialization/Initializator.h"
+#include "engine/headless/HeadlessEngine.h"
 
 namespace hb {
 
+class GameInstaller;
 class GameLog;
 class ITimeUtils;
+class Initializator;
 class LocalAdNetwork;
 class ManualTimeUtils;
+class SimpleGuiManager;
 class TimeGameClock;
 
 /// The game without a window: sets the platform pieces of `ServiceHolder`, runs the start-up
-/// chain, plays `--seconds` of game time with the built-in player when asked, saves and prints
-/// one summary line.
+/// chain on a game scene that has the start-up and the screen manager but no screens, plays
+/// `--seconds` of game time with the built-in player when asked, saves and prints one summary
+/// line. No engine frame runs: the run steps the logic itself.
 ///
 /// Game time is a virtual clock that moves 1/60 s a frame. A first run starts it at the system
 /// time; a later run on the same data directory goes on from where the previous one saved,
@@ -49,6 +53,8 @@ public:
 
 private:
     void SetUpPlatform();
+    /// The scene's start-up objects, linked as the scene sets them.
+    void BuildScene();
     void StartClock();
     /// A stamp stored under `key`; none when absent or unreadable.
     static std::optional<double> ReadStamp(const char* key);
@@ -65,7 +71,10 @@ private:
     std::unique_ptr<TimeGameClock> _gameClock;
     std::shared_ptr<LocalAdNetwork> _adNetwork;  // its events are delivered once a frame
     std::optional<double> _previousEndMs;        // the clock at the end of the previous run
-    Initializator _initializator;
+    std::unique_ptr<engine::HeadlessEngine> _engine;
+    Initializator* _initializator = nullptr;  // components of the scene's "Game" object
+    GameInstaller* _installer = nullptr;
+    SimpleGuiManager* _gui = nullptr;
 };
 
 }  // namespace hb

@@ -23,7 +23,7 @@ inline const std::vector<LayerRule> kLayerRules = {
     {"logic", {"utils", "services", "statistic", "localization", "settings", "initialization"}, {"core", "platform"}, {}},
     {"engine", {"engine/core", "engine/anim", "engine/events", "engine/layout", "engine/ui", "engine/utils", "engine/headless"}, {"core"}, {}},
     {"engine_sdl", {"engine/sdl"}, {"core", "engine"}, {"SDL", "fontconfig"}},
-    {"game", {"input", "views", "effects", "scene"}, {"core", "logic", "engine"}, {}},
+    {"game", {"input", "views", "effects", "scene", "ui"}, {"core", "logic", "engine"}, {}},
     {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game"}, {"SDL"}},
 };
 // clang-format on

@@ -41,6 +41,7 @@ public:
     void ApplySimulated() override;
     void ClearSimulated() override;
     Observable<double>& Simulated() override { return _simulated; }
+    Deltas SimulatedByPlace() const override { return _storedDeltas.value_or(Deltas{}); }
 
     /// The first call creates one generator per place of `state` that the balance knows (a
     /// saved place the balance lacks is logged and skipped; its record stays in the save);

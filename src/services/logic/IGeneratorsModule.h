@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/ids/Id.h"
 #include "core/reactive/Event.h"
@@ -37,6 +39,8 @@ public:
     virtual void ClearSimulated() = 0;
     /// The recorded offline gain; 0 when none.
     virtual Observable<double>& Simulated() = 0;
+    /// The same record place by place, in place order; empty when none.
+    virtual std::vector<std::pair<PlaceId, double>> SimulatedByPlace() const = 0;
 };
 
 }  // namespace hb

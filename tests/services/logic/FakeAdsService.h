@@ -10,7 +10,8 @@
 namespace hb {
 
 /// An ad service that answers `CanShowAd` with `allowed` and records every ask and show, and
-/// the boosts that the followed boosts module removed.
+/// the boosts that the followed boosts module removed. A shown ad completes at once with
+/// `watched`.
 class FakeAdsService : public IAdsService {
 public:
     void CheckInterstitial(std::function<bool(const std::string&)>) override {}
@@ -24,7 +25,7 @@ public:
     void Show(AdType adType, const std::string& placement, std::function<void(bool)> complete) override {
         shown.emplace_back(adType, placement);
         if (complete) {
-            complete(true);
+            complete(watched);
         }
     }
     void Subscribe(IBoostsModule& boostsModule) override {
@@ -36,6 +37,7 @@ public:
     void FollowState(std::function<const PlayerState&()> state) override { liveState = std::move(state); }
 
     bool allowed = true;
+    bool watched = true;
     std::vector<std::pair<AdType, std::string>> asked;
     std::vector<std::pair<AdType, std::string>> shown;
     IBoostsModule* subscribed = nullptr;

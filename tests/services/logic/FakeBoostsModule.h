@@ -15,6 +15,8 @@ public:
     std::map<std::string, double> income;  // place -> income factor
     std::map<std::string, double> speed;   // place -> speed factor
     double prestigeMul = 0;
+    bool genieActive = false;
+    std::map<std::string, double> endTimes;          // what GetEndTime answers, by boost
     std::vector<std::pair<BoostId, double>> passed;  // what GetPassedGetEndTimes answers
     std::vector<std::string> removed;
 
@@ -51,9 +53,12 @@ public:
     }
     std::vector<std::pair<BoostId, double>> GetPassedGetEndTimes() const override { return passed; }
     std::vector<std::pair<BoostId, double>> GetEndTimes() const override { return {}; }
-    std::optional<double> GetEndTime(const BoostId&) const override { return std::nullopt; }
+    std::optional<double> GetEndTime(const BoostId& boostId) const override {
+        const auto found = endTimes.find(boostId.Value());
+        return found == endTimes.end() ? std::nullopt : std::optional<double>(found->second);
+    }
     std::vector<std::pair<std::string, double>> GetBoostsNotifiationData() const override { return {}; }
-    bool GenieActive() const override { return false; }
+    bool GenieActive() const override { return genieActive; }
     bool HasBoost(const BoostId&) const override { return true; }
     bool HasSpeedup(const SpeedupId&) const override { return true; }
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/GeneratorData.h"
 #include "services/logic/ICurrencyModule.h"
@@ -12,17 +14,23 @@
 
 namespace hb {
 
-/// A place that is built or not; nothing else works.
+/// A place that is built or not, with its texts; nothing else works.
 class FakeGenerator : public IGenerator {
 public:
+    void SetTexts(std::string name, std::string description, std::string icon) {
+        _name = std::move(name);
+        _description = std::move(description);
+        _icon = std::move(icon);
+    }
+
     Observable<bool>& IsActive() override { return _isActive; }
     Observable<bool>& IsUpgradeState() override { return _upgradeState; }
     Observable<double>& NextCollectTime() override { return _nextCollect; }
     std::array<Observable<int>, 4>& Levels() override { return _levels; }
     Observable<double>& Stored() override { return _stored; }
-    const std::string& Name() const override { return _text; }
-    const std::string& Description() const override { return _text; }
-    const std::string& Icon() const override { return _text; }
+    const std::string& Name() const override { return _name; }
+    const std::string& Description() const override { return _description; }
+    const std::string& Icon() const override { return _icon; }
     GeneratorData& generatorData() override { return _data; }
     Observable<bool>& IsAutmated() override { return _automated; }
     void Build() override { _isActive.Set(true); }
@@ -48,14 +56,25 @@ private:
     std::array<Observable<int>, 4> _levels;
     Observable<double> _stored{0};
     Observable<bool> _automated{false};
-    std::string _text;
+    std::string _name;
+    std::string _description;
+    std::string _icon;
     PlaceId _placeId;
     GeneratorData _data;
 };
 
-/// Places "p1".."p3"; `Build` builds and announces.
+/// Places "p1".."p3"; `Build` builds and announces. The offline record is what the test sets:
+/// clearing drops it, applying only counts.
 class FakeGeneratorsModule : public IGeneratorsModule {
 public:
+    int cleared = 0;
+    int applied = 0;
+    std::vector<bool> upgradeStates;                  // every SetUpgradeState, in order
+    std::vector<std::pair<PlaceId, double>> byPlace;  // what SimulatedByPlace answers
+
+    /// Records an offline gain of `amount` in all.
+    void Record(double amount) { _simulated.Set(amount); }
+
     FakeGeneratorsModule() {
         for (const char* place : {"p1", "p2", "p3"}) {
             _generators.try_emplace(place);
@@ -67,14 +86,19 @@ public:
         GetGenerator(placeId).Build();
         BuiltNew(placeId);
     }
-    IGenerator& GetGenerator(const PlaceId& placeId) override { return _generators.at(placeId.Value()); }
+    FakeGenerator& GetGenerator(const PlaceId& placeId) override { return _generators.at(placeId.Value()); }
     void SimulateTo(double) override {}
     void StartProduce() override {}
-    void SetUpgradeState(bool) override {}
+    void SetUpgradeState(bool state) override { upgradeStates.push_back(state); }
     void SimulateToNow() override {}
-    void ApplySimulated() override {}
-    void ClearSimulated() override {}
+    void ApplySimulated() override { ++applied; }
+    void ClearSimulated() override {
+        ++cleared;
+        _simulated.Set(0);
+        byPlace.clear();
+    }
     Observable<double>& Simulated() override { return _simulated; }
+    std::vector<std::pair<PlaceId, double>> SimulatedByPlace() const override { return byPlace; }
 
 private:
     BuildConfirmation _buildFunc;

@@ -8,13 +8,13 @@
 
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
-#include "initialization/InitGuiModelsTask.h"
+#include "engine/headless/HeadlessEngine.h"
 #include "initialization/InitLogicTask.h"
-#include "initialization/Initializator.h"
 #include "initialization/LoadBalanceTask.h"
 #include "initialization/LoadShopDataTask.h"
 #include "initialization/LoadStateTask.h"
 #include "initialization/ServiceHolder.h"
+#include "scene/Initializator.h"
 #include "services/ads/InitAds.h"
 #include "services/notifications/InitNotificationsTask.h"
 #include "services/tutorial/InitTutorialTask.h"
@@ -22,6 +22,7 @@
 #include "statistic/InitAttributionSdk.h"
 #include "statistic/InitSocialSdk.h"
 #include "support/MemoryPreferencesStore.h"
+#include "ui/InitGuiModelsTask.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -42,10 +43,21 @@ private:
     std::vector<std::string>& _log;
 };
 
+// The start-up behaviour on an object of a headless scene.
 class InitializatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { Scheduler::Reset(); }
-    void TearDown() override { Scheduler::Reset(); }
+    void SetUp() override {
+        Scheduler::Reset();
+        ServiceHolder::Reset();
+    }
+    void TearDown() override {
+        Scheduler::Reset();
+        ServiceHolder::Reset();
+    }
+
+    engine::HeadlessEngine headless;
+    Initializator& initializator =
+        headless.engine.GetScene().CreateObject("Game").AddComponent<Initializator>();
 };
 
 TEST_F(InitializatorTest, CreatesTheGameTasksInChainOrder) {
@@ -55,7 +67,8 @@ TEST_F(InitializatorTest, CreatesTheGameTasksInChainOrder) {
         &typeid(InitAds),          &typeid(InitAttributionSdk),
         &typeid(InitLogicTask),    &typeid(InitNotificationsTask),
         &typeid(InitTutorialTask), &typeid(InitGuiModelsTask)};
-    const std::vector<std::unique_ptr<IInitTask>> tasks = Initializator::CreateTasks();
+    const std::vector<std::unique_ptr<IInitTask>> tasks =
+        Initializator::CreateTasks(headless.engine.GetScene());
     ASSERT_EQ(tasks.size(), want.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const IInitTask& task = *tasks[i];
@@ -74,13 +87,12 @@ TEST_F(InitializatorTest, RunsTheChainThenStartsTheScheduler) {
     // Queued during the chain although already due: it waits for the first frame.
     Scheduler::At(0, [&] { log.push_back("queued action"); });
 
-    Initializator initializator;
-    EXPECT_EQ(initializator.TargetFrameRate(), 0);
+    headless.engine.SetTargetFrameRate(30);
     initializator.InitializeNow(std::move(tasks));
 
     EXPECT_TRUE(initializator.Initialized());
     EXPECT_TRUE(Scheduler::Started());
-    EXPECT_EQ(initializator.TargetFrameRate(), 60);
+    EXPECT_EQ(headless.engine.TargetFrameRate(), Initializator::FrameRate);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third"}));
     Scheduler::DoUpdate();
     EXPECT_EQ(log.back(), "queued action");
@@ -115,14 +127,13 @@ TEST_F(InitializatorTest, StartsTheTutorialBeforeTheScheduler) {
         std::vector<std::unique_ptr<IInitTask>> tasks;
         tasks.push_back(std::make_unique<StubTask>("task", log));
 
-        Initializator initializator;
-        initializator.InitializeNow(std::move(tasks));
-        EXPECT_TRUE(initializator.Initialized());
+        Initializator& run = headless.engine.GetScene().CreateObject("Run").AddComponent<Initializator>();
+        run.InitializeNow(std::move(tasks));
+        EXPECT_TRUE(run.Initialized());
         EXPECT_TRUE(Scheduler::Started());
         EXPECT_EQ(log, c.want);
         Scheduler::Reset();
     }
-    ServiceHolder::Reset();
 }
 
 TEST_F(InitializatorTest, AHaltedChainNeverStartsTheScheduler) {
@@ -132,23 +143,25 @@ TEST_F(InitializatorTest, AHaltedChainNeverStartsTheScheduler) {
     };
     std::vector<std::unique_ptr<IInitTask>> tasks;
     tasks.push_back(std::make_unique<NeverDone>());
-    Initializator initializator;
     initializator.InitializeNow(std::move(tasks));
     EXPECT_FALSE(initializator.Initialized());
     EXPECT_FALSE(Scheduler::Started());
 }
 
-TEST_F(InitializatorTest, FocusAndPauseBeforeTheLogicExistsSaveNothing) {
-    ServiceHolder::Reset();
+TEST_F(InitializatorTest, FocusPauseAndQuitBeforeTheLogicExistsSaveNothing) {
     testing::MemoryPreferencesStore store;
     DataReader::SetStore(store);
     LogCapture log;
-    Initializator initializator;
-    initializator.OnApplicationFocus(false);
-    initializator.OnApplicationFocus(true);
-    initializator.OnApplicationPause(true);
+    headless.platform.SetFocus(false);
+    headless.Step(0.02);
+    headless.platform.SetFocus(true);
+    headless.Step(0.02);
+    headless.platform.SetPaused(true);
+    headless.Step(0.02);
+    headless.platform.RequestQuit();
+    headless.Step(0.02);
     EXPECT_TRUE(store.Entries().empty());
-    EXPECT_EQ(log.Count("[Pushes] schedule pushes"), 1) << "only the pause reaches SaveAll";
+    EXPECT_EQ(log.Count("[Pushes] schedule pushes"), 2) << "the pause and the quit reach SaveAll";
     DataReader::Reset();
 }
 

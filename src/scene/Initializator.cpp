@@ -1,16 +1,17 @@
-#include "initialization/Initializator.h"
+#include "scene/Initializator.h"
 
 #include <string>
 #include <utility>
 
 #include "core/log/GuardedCall.h"
 #include "core/log/Logger.h"
-#include "initialization/InitGuiModelsTask.h"
+#include "engine/core/Engine.h"
 #include "initialization/InitLogicTask.h"
 #include "initialization/LoadBalanceTask.h"
 #include "initialization/LoadShopDataTask.h"
 #include "initialization/LoadStateTask.h"
 #include "initialization/ServiceHolder.h"
+#include "scene/GameInstaller.h"
 #include "services/ads/InitAds.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/TempSpeedupModule.h"
@@ -20,13 +21,15 @@
 #include "services/tutorial/TutorialExecutor.h"
 #include "statistic/InitAttributionSdk.h"
 #include "statistic/InitSocialSdk.h"
+#include "ui/InitGuiModelsTask.h"
 #include "utils/Scheduler.h"
 
 namespace hb {
 
-std::vector<std::unique_ptr<IInitTask>> Initializator::CreateTasks() {
+std::vector<std::unique_ptr<IInitTask>> Initializator::CreateTasks(engine::Scene& scene) {
     // Each task relies on the ones before it: the state needs the balance, advertising the
-    // state, the logic everything loaded so far, notifications and the tutorial the logic.
+    // state, the logic everything loaded so far, notifications and the tutorial the logic, the
+    // screen models all of them.
     std::vector<std::unique_ptr<IInitTask>> tasks;
     tasks.push_back(std::make_unique<LoadBalanceTask>());
     tasks.push_back(std::make_unique<LoadStateTask>());
@@ -37,14 +40,18 @@ std::vector<std::unique_ptr<IInitTask>> Initializator::CreateTasks() {
     tasks.push_back(std::make_unique<InitLogicTask>());
     tasks.push_back(std::make_unique<InitNotificationsTask>());
     tasks.push_back(std::make_unique<InitTutorialTask>());
-    tasks.push_back(std::make_unique<InitGuiModelsTask>());
+    tasks.push_back(std::make_unique<InitGuiModelsTask>(scene));
     return tasks;
 }
 
-void Initializator::InitializeNow() { InitializeNow(CreateTasks()); }
+void Initializator::SetGameInstaller(GameInstaller& gameInstaller) { m_gameInstaller = gameInstaller; }
+
+void Initializator::InitializeNow() { InitializeNow(CreateTasks(Object().GetScene())); }
 
 void Initializator::InitializeNow(std::vector<std::unique_ptr<IInitTask>> tasks) {
-    _targetFrameRate = FrameRate;
+    FillServiceHolder();
+    GetEngine().SetTargetFrameRate(FrameRate);
+    Object().KeepAcrossLoads();
     _init = std::make_unique<InitTaskRuner>();
     for (std::unique_ptr<IInitTask>& task : tasks) {
         _init->AddTask(std::move(task));
@@ -57,14 +64,35 @@ void Initializator::InitializeNow(std::vector<std::unique_ptr<IInitTask>> tasks)
     }
 }
 
+void Initializator::FillServiceHolder() {
+    if (m_tempSpeedupModule) {
+        ServiceHolder::TempSpeedupModule() = m_tempSpeedupModule;
+    }
+}
+
 void Initializator::BindAll() {
-    const std::shared_ptr<TempSpeedupModule>& speedup = ServiceHolder::TempSpeedupModule();
+    GameInstaller* installer = m_gameInstaller.Get();
     const std::shared_ptr<LogicService>& logic = ServiceHolder::Logic();
-    if (!speedup || !logic || !ServiceHolder::Ads()) {
+    const std::shared_ptr<IAdsService>& ads = ServiceHolder::Ads();
+    if (installer == nullptr || !logic || !ads) {
         return;
     }
-    speedup->Inject(*ServiceHolder::Ads(), logic->CurrencyModule(), logic->BoostsModule());
-    speedup->Start();
+    installer->BindExternal<SettingsData>(*logic->State()->Settings);
+    installer->BindExternal<IAdsService>(*ads);
+    installer->BindExternal<ICurrencyModule>(logic->CurrencyModule());
+    installer->BindExternal<IBoostsModule>(logic->BoostsModule());
+    installer->BindExternal<LogicService>(*logic);
+    installer->BindExternal<ITimeUtils>(*ServiceHolder::Time());
+    if (const std::shared_ptr<TutorialExecutor>& tutorial = ServiceHolder::Tutorial()) {
+        installer->BindExternal<TutorialExecutor>(*tutorial);
+    }
+    if (const std::shared_ptr<TempSpeedupModule>& speedup = ServiceHolder::TempSpeedupModule()) {
+        engine::DiContainer& container = installer->Container();
+        installer->BindExternal<TempSpeedupModule>(*speedup);
+        speedup->Inject(container.Resolve<IAdsService>(), container.Resolve<ICurrencyModule>(),
+                        container.Resolve<IBoostsModule>());
+        speedup->Start();
+    }
 }
 
 void Initializator::SaveAll() {
@@ -92,6 +120,16 @@ void Initializator::OnApplicationFocus(bool hasFocus) {
 void Initializator::OnApplicationPause(bool paused) {
     if (paused) {
         SaveAll();
+    }
+}
+
+void Initializator::OnApplicationQuit() { SaveAll(); }
+
+void Initializator::LateUpdate() {
+    // The engine ends the loop after the frame in which quitting was asked for.
+    if (!_quitSaved && GetEngine().QuitRequested()) {
+        _quitSaved = true;
+        OnApplicationQuit();
     }
 }
 

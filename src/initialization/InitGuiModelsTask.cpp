@@ -1,7 +1,0 @@
-#include "initialization/InitGuiModelsTask.h"
-
-namespace hb {
-
-void InitGuiModelsTask::Start() { Complete(); }
-
-}  // namespace hb
