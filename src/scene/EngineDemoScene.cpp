@@ -41,12 +41,12 @@ EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_
     Place(ring, kFillCentre, {kFillSize, kFillSize});
     Image& ringImage = ring.AddComponent<Image>();
     ringImage.SetColor(Color::FromRgba(kRingRgba));
-    ringImage.SetSprite("disc");
+    ringImage.SetShape(VectorShape::Circle({1, 1, 1, 1}));
     SceneObject& fillObject = scene.CreateUiObject("Fill", &ring);
     fillObject.Layout().Stretch();
     Image& fill = fillObject.AddComponent<Image>();
     fill.SetColor(Color::FromRgba(kFillRgba));
-    fill.SetSprite("disc");
+    fill.SetShape(VectorShape::Circle({1, 1, 1, 1}));
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(FillMethod::Radial360);
     fill.SetFillAmount(0.25f);

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/PixelShape.h"
+#include "engine/core/TextStyle.h"
 
 namespace hb::engine {
 
@@ -23,6 +25,7 @@ struct DrawCommand {
     enum class Kind : std::uint8_t {
         Triangles,  // vertices[firstVertex..+vertexCount) indexed by indices[firstIndex..+indexCount)
         Text,       // text[textOffset..+textLength) laid out inside `rect`
+        Shape,      // shapes[shapeIndex] rasterised, mapped on like a texture onto the triangles
     };
     Kind kind = Kind::Triangles;
     int textureId = 0;  // 0: plain colour; otherwise an id of the TextureRegistry
@@ -36,6 +39,8 @@ struct DrawCommand {
     Color color;         // text colour
     float fontSize = 0;  // pixels
     TextAlign align = TextAlign::Center;
+    TextStyle textStyle;           // text weight, outline and shadow, in pixels
+    std::uint32_t shapeIndex = 0;  // Shape commands
     bool hasClip = false;
     Rect clip;  // window pixels; applies when hasClip
 };
@@ -45,6 +50,7 @@ struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;  // relative to the command's firstVertex
     std::string text;                    // UTF-8 of every text command, back to back
+    std::vector<PixelShape> shapes;      // of the Shape commands
     Color clearColor{0.98f, 0.90f, 0.92f, 1};
 
     void Clear() {
@@ -52,6 +58,7 @@ struct DrawList {
         vertices.clear();
         indices.clear();
         text.clear();
+        shapes.clear();
     }
 };
 

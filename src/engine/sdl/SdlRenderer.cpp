@@ -39,7 +39,8 @@ SDL_Rect ToPixels(Rect rect) {
 SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
     : renderer_(CreateRenderer(window, settings.vsync)),
       font_(font),
-      textCache_(renderer_, font, settings.textCacheLines) {}
+      textCache_(renderer_, font, settings.textCacheLines),
+      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {}
 
 SdlRenderer::~SdlRenderer() {
     for (const UploadedTexture& uploaded : uploaded_) {
@@ -47,7 +48,8 @@ SdlRenderer::~SdlRenderer() {
             SDL_DestroyTexture(uploaded.texture);
         }
     }
-    textCache_.Clear();  // its textures die with the renderer
+    textCache_.Clear();  // their textures die with the renderer
+    shapeCache_.Clear();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -68,10 +70,17 @@ void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) 
     ConvertGeometry(list);
     for (const DrawCommand& command : list.commands) {
         ApplyClip(command);
-        if (command.kind == DrawCommand::Kind::Triangles) {
-            DrawTriangles(command, textures);
-        } else {
-            DrawText(command, list);
+        switch (command.kind) {
+            case DrawCommand::Kind::Triangles:
+                DrawTriangles(command,
+                              command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures));
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(command, list);
+                break;
+            case DrawCommand::Kind::Shape:
+                DrawShape(command, list);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -95,7 +104,7 @@ void SdlRenderer::ConvertGeometry(const DrawList& list) {
         vertices_[i] = SDL_Vertex{
             {from.position.x, from.position.y},
             {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
-            {from.uv.x, from.uv.y}};
+            {std::clamp(from.uv.x, 0.f, 1.f), std::clamp(from.uv.y, 0.f, 1.f)}};  // SDL refuses others
     }
     indices_.resize(list.indices.size());
     std::copy(list.indices.begin(), list.indices.end(), indices_.begin());
@@ -115,16 +124,47 @@ void SdlRenderer::ApplyClip(const DrawCommand& command) {
     }
 }
 
-void SdlRenderer::DrawTriangles(const DrawCommand& command, const TextureRegistry& textures) {
+void SdlRenderer::DrawTriangles(const DrawCommand& command, SDL_Texture* texture) {
     const std::size_t vertexEnd = std::size_t{command.firstVertex} + command.vertexCount;
     const std::size_t indexEnd = std::size_t{command.firstIndex} + command.indexCount;
     if (command.vertexCount == 0 || vertexEnd > vertices_.size() || indexEnd > indices_.size()) {
         return;
     }
-    SDL_Texture* texture = command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures);
+    const SDL_Vertex* vertices = &vertices_[command.firstVertex];
+    const int vertexCount = static_cast<int>(command.vertexCount);
     const int* indices = command.indexCount == 0 ? nullptr : &indices_[command.firstIndex];
-    SDL_RenderGeometry(renderer_, texture, &vertices_[command.firstVertex],
-                       static_cast<int>(command.vertexCount), indices, static_cast<int>(command.indexCount));
+    if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices,
+                           static_cast<int>(command.indexCount)) == 0) {
+        return;
+    }
+    if (!refusalLogged_) {
+        Logger::Warning(std::string("[Render] SDL refused triangles; drawing them one by one: ") +
+                        SDL_GetError());
+        refusalLogged_ = true;
+    }
+    // Only the triangles SDL refuses are lost, never the rest of the command.
+    const int triangles = indices == nullptr ? vertexCount / 3 : static_cast<int>(command.indexCount) / 3;
+    for (int triangle = 0; triangle < triangles; ++triangle) {
+        if (indices != nullptr) {
+            SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + triangle * 3, 3);
+        } else {
+            SDL_RenderGeometry(renderer_, texture, vertices + triangle * 3, 3, nullptr, 0);
+        }
+    }
+}
+
+void SdlRenderer::DrawShape(const DrawCommand& command, const DrawList& list) {
+    if (command.shapeIndex >= list.shapes.size()) {
+        return;
+    }
+    const PixelShape& shape = list.shapes[command.shapeIndex];
+    const std::size_t svgEnd = std::size_t{shape.svgOffset} + shape.svgLength;
+    const std::string_view svgName =
+        svgEnd <= list.text.size() ? std::string_view(list.text).substr(shape.svgOffset, shape.svgLength)
+                                   : std::string_view();
+    if (SDL_Texture* texture = shapeCache_.Get(shape, svgName)) {
+        DrawTriangles(command, texture);
+    }
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {

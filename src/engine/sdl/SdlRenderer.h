@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Backend.h"
+#include "engine/sdl/SdlShapeCache.h"
 #include "engine/sdl/SdlTextCache.h"
 
 struct SDL_Renderer;
@@ -17,13 +18,18 @@ namespace hb::engine {
 class SdlFont;
 
 /// Draws a DrawList into an SDL window: triangles through SDL_RenderGeometry, text through
-/// SDL_ttf. Textures of the registry are uploaded on first use and again when their version
-/// changes. Can write one frame to a PNG file.
+/// SDL_ttf, vector shapes rasterised by Cairo into cached textures. Textures of the registry are
+/// uploaded on first use and again when their version changes. Texture coordinates are
+/// clamped to 0..1 (elements that repeat a texture split their geometry), and triangles SDL
+/// refuses are skipped one by one, never with the rest of their command. Can write one frame to
+/// a PNG file.
 class SdlRenderer : public IRenderer {
 public:
     struct Settings {
         bool vsync = false;
-        std::size_t textCacheLines = 256;  // rendered lines kept as textures
+        std::size_t textCacheLines = 256;        // rendered lines kept as textures
+        std::size_t shapeCacheSize = 512;        // rasterised shapes kept as textures
+        std::size_t shapeCacheBytes = 64 << 20;  // and at most this many bytes of them
     };
 
     /// Throws std::runtime_error when SDL has no renderer for `window`.
@@ -41,8 +47,13 @@ public:
     /// Why the last screenshot was not written; empty when it was.
     const std::string& ScreenshotError() const { return screenshotError_; }
 
+    /// The SVG documents of Svg shapes; may be nullptr. Kept by pointer: it must outlive the
+    /// renderer.
+    void SetVectorArt(const VectorArt* art) { shapeCache_.SetArt(art); }
+
     SDL_Renderer* Handle() const { return renderer_; }
     const SdlTextCache& TextCache() const { return textCache_; }
+    const SdlShapeCache& ShapeCache() const { return shapeCache_; }
 
 private:
     struct UploadedTexture {
@@ -54,7 +65,8 @@ private:
 
     void ConvertGeometry(const DrawList& list);
     void ApplyClip(const DrawCommand& command);
-    void DrawTriangles(const DrawCommand& command, const TextureRegistry& textures);
+    void DrawTriangles(const DrawCommand& command, SDL_Texture* texture);
+    void DrawShape(const DrawCommand& command, const DrawList& list);
     void DrawText(const DrawCommand& command, const DrawList& list);
     void DrawTextLine(std::string_view line, const DrawCommand& command, float top);
     SDL_Texture* TextureFor(int id, const TextureRegistry& textures);
@@ -63,6 +75,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SdlFont& font_;
     SdlTextCache textCache_;
+    SdlShapeCache shapeCache_;
     std::vector<UploadedTexture> uploaded_;  // index = texture id - 1
     std::vector<SDL_Vertex> vertices_;       // this frame's vertices in SDL's form
     std::vector<int> indices_;
@@ -70,6 +83,7 @@ private:
     Rect clip_;
     std::string screenshotPath_;
     std::string screenshotError_;
+    bool refusalLogged_ = false;
 };
 
 }  // namespace hb::engine

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <SDL_image.h>
 
 #include "core/log/Logger.h"
+#include "engine/core/DrawContext.h"
+#include "engine/headless/HeadlessTextMeasurer.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -262,6 +265,40 @@ TEST_F(SdlRendererTest, SkipsCommandsOutsideTheLists) {
     AddQuad({0, 0, 50, 50}, {1, 0, 0, 1}, 42);  // no such texture: drawn plain
     RenderFrame();
     EXPECT_EQ(Pixel(25, 25), (Rgb{255, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, ShapesHaveSmoothRoundEdgesAndAreRasterisedOnce) {
+    // A red disc 80 px wide at (60,10); its shape through a DrawContext, one pixel a unit.
+    TextureRegistry registry;
+    HeadlessTextMeasurer measurer;
+    DrawContext context(list_, registry, measurer);
+    context.BeginObject(Affine2{1, 0, 0, -1, 0, kHeight}, 1);
+    context.AddShape(VectorShape::Circle({1, 0, 0, 1}), {60, 10, 80, 80});
+    RenderFrame();
+    EXPECT_EQ(Pixel(100, 50), (Rgb{255, 0, 0}));  // the centre
+    EXPECT_EQ(Pixel(100, 5), kClearRgb);          // above the rim
+    // Along the rim (off the axes, where the edge falls between pixels) the colour blends into
+    // the background, all around the circle.
+    for (const double degrees : {15.0, 45.0, 70.0, 135.0, 200.0, 300.0}) {
+        SCOPED_TRACE(degrees);
+        const double angle = degrees * 3.14159265 / 180;
+        const Rgb outside = Pixel(static_cast<int>(std::lround(100 + 42 * std::cos(angle))),
+                                  static_cast<int>(std::lround(50 - 42 * std::sin(angle))));
+        const Rgb inside = Pixel(static_cast<int>(std::lround(100 + 37 * std::cos(angle))),
+                                 static_cast<int>(std::lround(50 - 37 * std::sin(angle))));
+        EXPECT_EQ(outside, kClearRgb);
+        EXPECT_EQ(inside, (Rgb{255, 0, 0}));
+        int blended = 0;
+        for (double radius = 38; radius <= 42; radius += 0.25) {
+            const Rgb edge = Pixel(static_cast<int>(100 + radius * std::cos(angle)),
+                                   static_cast<int>(50 - radius * std::sin(angle)));
+            blended += edge.r > 20 && edge.r < 235 ? 1 : 0;
+        }
+        EXPECT_GT(blended, 0) << "a stair-stepped rim has no blended pixel";
+    }
+    EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);
+    RenderFrame();
+    EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);  // the same shape and size: cached
 }
 
 TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathReportsWhy) {
