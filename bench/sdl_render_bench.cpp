@@ -51,7 +51,7 @@ void BM_Render500Objects(benchmark::State& state) {
     SdlPlatform::Settings settings = WindowSettings();
     settings.fixedStepSec = 1.0 / 60;  // frames never wait
     SdlPlatform platform(settings);
-    SdlFont font(FontLocator::Find(""));
+    SdlFont font(FontLocator::FindFaces(""));
     SdlRenderer renderer(platform.Window(), font, {});
     SdlTextMeasurer textMeasurer(font);
     Engine engine({platform, renderer, textMeasurer});

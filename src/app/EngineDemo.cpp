@@ -31,7 +31,7 @@ int EngineDemo::Run() {
             window.fixedStepSec = 1.0 / 60;  // the same frames on every run
         }
         SdlPlatform platform(window);
-        SdlFont font(FontLocator::Find(""));
+        SdlFont font(FontLocator::FindFaces(""));
         SdlRenderer renderer(platform.Window(), font, {});
         SdlTextMeasurer textMeasurer(font);
         SdlAudio audio;

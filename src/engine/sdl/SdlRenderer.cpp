@@ -191,24 +191,43 @@ void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {
 }
 
 void SdlRenderer::DrawTextLine(std::string_view line, const DrawCommand& command, float top) {
-    const SdlTextCache::Line& rendered = textCache_.Get(line, SdlFont::PixelSize(command.fontSize));
-    if (rendered.texture == nullptr) {
+    const TextStyle& style = command.textStyle;
+    const SdlTextCache::Face face{SdlFont::PixelSize(command.fontSize), style.weight, 0};
+    const SdlTextCache::Line glyphs = textCache_.Get(line, face);
+    if (glyphs.texture == nullptr) {
         return;
     }
     const Rect& box = command.rect;
     float left = box.x;
     if (command.align == TextAlign::Center) {
-        left += (box.width - static_cast<float>(rendered.width)) / 2;
+        left += (box.width - static_cast<float>(glyphs.width)) / 2;
     } else if (command.align == TextAlign::Right) {
-        left += box.width - static_cast<float>(rendered.width);
+        left += box.width - static_cast<float>(glyphs.width);
     }
-    const Color color = command.color;
-    SDL_SetTextureColorMod(rendered.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(rendered.texture, ToByte(color.a));
     // Whole pixels keep the glyphs sharp.
-    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                          rendered.width, rendered.height};
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
+    const int x = static_cast<int>(std::lround(left));
+    const int y = static_cast<int>(std::lround(top));
+    const int outlinePx =
+        style.HasOutline() ? std::max(1, static_cast<int>(std::lround(style.outlineWidth))) : 0;
+    const SdlTextCache::Line outline =
+        outlinePx > 0 ? textCache_.Get(line, {face.pixelSize, face.weight, outlinePx}) : SdlTextCache::Line{};
+    const int grown = outline.texture != nullptr ? outlinePx : 0;
+    if (style.HasShadow()) {
+        const SdlTextCache::Line& under = outline.texture != nullptr ? outline : glyphs;
+        DrawLineTexture(under, x - grown + static_cast<int>(std::lround(style.shadowOffset.x)),
+                        y - grown + static_cast<int>(std::lround(style.shadowOffset.y)), style.shadowColor);
+    }
+    if (outline.texture != nullptr) {
+        DrawLineTexture(outline, x - grown, y - grown, style.outlineColor);
+    }
+    DrawLineTexture(glyphs, x, y, command.color);
+}
+
+void SdlRenderer::DrawLineTexture(const SdlTextCache::Line& line, int x, int y, Color color) {
+    SDL_SetTextureColorMod(line.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(line.texture, ToByte(color.a));
+    const SDL_Rect target{x, y, line.width, line.height};
+    SDL_RenderCopy(renderer_, line.texture, nullptr, &target);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int id, const TextureRegistry& textures) {

@@ -69,6 +69,7 @@ private:
     void DrawShape(const DrawCommand& command, const DrawList& list);
     void DrawText(const DrawCommand& command, const DrawList& list);
     void DrawTextLine(std::string_view line, const DrawCommand& command, float top);
+    void DrawLineTexture(const SdlTextCache::Line& line, int x, int y, Color color);
     SDL_Texture* TextureFor(int id, const TextureRegistry& textures);
     void SaveScreenshot();
 

@@ -223,6 +223,31 @@ TEST_F(SdlRendererTest, TextColourTintsWithoutNewCacheEntries) {
     EXPECT_EQ(renderer_->TextCache().Size(), 1u);
 }
 
+TEST_F(SdlRendererTest, TextOutlineAndShadowDrawUnderTheGlyphs) {
+    const auto count = [&](Rgb colour) {
+        int pixels = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                pixels += Pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return pixels;
+    };
+    AddText("H", {0, 0, kWidth, kHeight}, {1, 0, 0, 1}, 60, TextAlign::Center);
+    RenderFrame();
+    const int plainRed = count({255, 0, 0});
+    ASSERT_GT(plainRed, 50);
+    TextStyle& style = list_.commands.back().textStyle;
+    style.outlineColor = {0, 1, 0, 1};
+    style.outlineWidth = 3;
+    style.shadowColor = {0, 0, 0, 1};
+    style.shadowOffset = {8, 8};
+    RenderFrame();
+    EXPECT_EQ(count({255, 0, 0}), plainRed);  // the glyphs stay on top, whole
+    EXPECT_GT(count({0, 255, 0}), plainRed / 2);
+    EXPECT_GT(count({0, 0, 0}), plainRed / 4);
+}
+
 TEST_F(SdlRendererTest, MultiLineTextStacksLines) {
     AddText("one", {0, 0, kWidth, kHeight}, {1, 1, 1, 1}, 20, TextAlign::Center);
     RenderFrame();
