@@ -145,10 +145,15 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command, SDL_Texture* texture
     // Only the triangles SDL refuses are lost, never the rest of the command.
     const int triangles = indices == nullptr ? vertexCount / 3 : static_cast<int>(command.indexCount) / 3;
     for (int triangle = 0; triangle < triangles; ++triangle) {
-        if (indices != nullptr) {
-            SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + triangle * 3, 3);
-        } else {
-            SDL_RenderGeometry(renderer_, texture, vertices + triangle * 3, 3, nullptr, 0);
+        SDL_Vertex corners[3];
+        bool valid = true;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int index = indices == nullptr ? triangle * 3 + corner : indices[triangle * 3 + corner];
+            valid = valid && index >= 0 && index < vertexCount;
+            corners[corner] = valid ? vertices[index] : SDL_Vertex{};
+        }
+        if (valid) {
+            SDL_RenderGeometry(renderer_, texture, corners, 3, nullptr, 0);
         }
     }
 }

@@ -179,6 +179,23 @@ TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {
     EXPECT_EQ(Pixel(50, 50), (Rgb{0, 255, 0}));
 }
 
+TEST_F(SdlRendererTest, ATextureCoordinateOutsideTheTextureLosesNoDrawing) {
+    const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
+    AddQuad({0, 0, 50, 50}, {1, 0, 0, 1}, id);
+    AddQuad({100, 0, 50, 50}, {0, 1, 0, 1}, id);
+    // One batch of both quads; the first reaches past the texture's edge.
+    list_.commands[0].vertexCount = 8;
+    list_.commands[0].indexCount = 12;
+    list_.commands.pop_back();
+    for (std::size_t i = 6; i < 12; ++i) {
+        list_.indices[i] += 4;  // the second quad's indices count from the batch's first vertex
+    }
+    list_.vertices[1].uv = {2.5f, 0};
+    RenderFrame();
+    EXPECT_EQ(Pixel(25, 25), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(125, 25), (Rgb{0, 255, 0}));
+}
+
 TEST_F(SdlRendererTest, ClipRectLimitsDrawing) {
     AddQuad({0, 0, kWidth, kHeight}, {1, 0, 0, 1});
     list_.commands.back().hasClip = true;
