@@ -13,6 +13,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpaceConverter.h"
 
 namespace hb::engine {
 
@@ -32,7 +33,9 @@ struct EngineBackends {
 ///  3. Start of newly enabled components, then FixedUpdate in steps of 0.02 s of scaled time;
 ///  4. the event processor (the event system), then Update, routines, tweens, LateUpdate;
 ///  5. draws the scene into the draw list and renders it;
-///  6. end-of-frame routines, then the after-frame work; then frees destroyed objects;
+///  6. end-of-frame routines, then the after-frame work; once quitting was asked for (or when
+///     the engine goes), OnApplicationQuit reaches every component, once; then frees destroyed
+///     objects;
 ///  7. waits for the target frame rate.
 class Engine {
 public:
@@ -54,6 +57,8 @@ public:
     TextureRegistry& Textures() { return textures_; }
     Camera& MainCamera() { return camera_; }
     const CanvasScaler& Canvas() const { return canvas_; }
+    /// Conversions between window, canvas and world points for this frame's window.
+    SpaceConverter Spaces() const { return {canvas_, camera_}; }
     const FrameTime& Time() const { return time_; }
     const InputState& Input() const { return input_; }
     const DrawList& LastDrawList() const { return drawList_; }
@@ -92,6 +97,7 @@ private:
     void RunFixedSteps();
     void RunAfterFrameWork();
     void DrawFrame();
+    void SendQuit();
 
     EngineBackends backends_;
     FrameTime time_;
@@ -117,6 +123,7 @@ private:
     bool hasFocus_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool quitSent_ = false;
 };
 
 }  // namespace hb::engine

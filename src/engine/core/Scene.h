@@ -54,6 +54,7 @@ public:
     void RunLateUpdate();
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
+    void SendQuit();
     /// Frees the objects destroyed since the last call.
     void CollectGarbage();
 
