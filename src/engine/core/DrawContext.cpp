@@ -181,10 +181,20 @@ PixelShape& DrawContext::ShapeCommand(const VectorShape& shape, Vec2 sizePx, Vec
 }
 
 void DrawContext::AddShape(const VectorShape& shape, Rect localRect, Color tint) {
+    // A negative width or height mirrors the raster.
+    Rect uv{0, 0, 1, 1};
+    if (localRect.width < 0) {
+        localRect = {localRect.x + localRect.width, localRect.y, -localRect.width, localRect.height};
+        uv = {1, uv.y, -1, uv.height};
+    }
+    if (localRect.height < 0) {
+        localRect = {localRect.x, localRect.y + localRect.height, localRect.width, -localRect.height};
+        uv = {uv.x, 1, uv.width, -1};
+    }
     const Vec2 scales = AxisScales();
     const PixelShape& pixels =
         ShapeCommand(shape, {localRect.width * scales.x, localRect.height * scales.y}, {});
-    Append(list_.commands.back(), QuadCorners(Padded(localRect, pixels.padding, scales), tint, {0, 0, 1, 1}),
+    Append(list_.commands.back(), QuadCorners(Padded(localRect, pixels.padding, scales), tint, uv),
            kQuadIndices);
 }
 

@@ -51,7 +51,7 @@ public:
 
     /// A vector shape filling `localRect`, its shadow around it, rasterised by the backend at
     /// the pixel size it is shown at. `tint` multiplies its colours (and the group alpha), so a
-    /// colour tween reuses the raster.
+    /// colour tween reuses the raster. A negative width or height mirrors it.
     void AddShape(const VectorShape& shape, Rect localRect, Color tint = {});
     /// The same as a nine-slice of a small raster whose corners hold the rounding: resizing
     /// never rasterises again. For rounded rectangles without a gradient; others are drawn whole.
