@@ -69,6 +69,8 @@ public:
     IAudioDevice* Audio() const { return backends_.audio; }
     IHapticsDevice* Haptics() const { return backends_.haptics; }
 
+    /// The colour of the bars around the letterboxed canvas (what no object covers).
+    void SetClearColor(Color color) { drawList_.clearColor = color; }
     /// 0 pauses scaled time (deltaTime, WaitSeconds, tweens on scaled time).
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     /// Frames per second the loop waits for; 60 unless set. Values below 1 count as 1.
