@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -34,7 +35,48 @@ SDL_Rect ToPixels(Rect rect) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+bool Near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
+
+std::optional<SdlRenderer::QuadCopy> SdlRenderer::AxisAlignedCopy(const SDL_Vertex& a, const SDL_Vertex& b,
+                                                                  const SDL_Vertex& c, const SDL_Vertex& d,
+                                                                  int textureWidth, int textureHeight) {
+    // a-b and c-d run along x, b-c and d-a along y, in the window and in the texture alike.
+    const bool aligned = Near(a.position.y, b.position.y) && Near(b.position.x, c.position.x) &&
+                         Near(c.position.y, d.position.y) && Near(d.position.x, a.position.x) &&
+                         Near(a.tex_coord.y, b.tex_coord.y) && Near(b.tex_coord.x, c.tex_coord.x) &&
+                         Near(c.tex_coord.y, d.tex_coord.y) && Near(d.tex_coord.x, a.tex_coord.x);
+    if (!aligned || !SameColor(a.color, b.color) || !SameColor(a.color, c.color) ||
+        !SameColor(a.color, d.color)) {
+        return std::nullopt;
+    }
+    const float u0 = a.tex_coord.x * static_cast<float>(textureWidth);
+    const float u1 = b.tex_coord.x * static_cast<float>(textureWidth);
+    const float v0 = a.tex_coord.y * static_cast<float>(textureHeight);
+    const float v1 = d.tex_coord.y * static_cast<float>(textureHeight);
+    // Whole texels only: a part between texels would be sampled differently.
+    if (!Near(u0, std::round(u0)) || !Near(u1, std::round(u1)) || !Near(v0, std::round(v0)) ||
+        !Near(v1, std::round(v1)) || Near(u0, u1) || Near(v0, v1)) {
+        return std::nullopt;
+    }
+    const float dx = b.position.x - a.position.x;
+    const float dy = d.position.y - a.position.y;
+    return QuadCopy{static_cast<int>(std::lround(std::min(u0, u1))),
+                    static_cast<int>(std::lround(std::min(v0, v1))),
+                    static_cast<int>(std::lround(std::abs(u1 - u0))),
+                    static_cast<int>(std::lround(std::abs(v1 - v0))),
+                    {std::min(a.position.x, b.position.x), std::min(a.position.y, d.position.y), std::abs(dx),
+                     std::abs(dy)},
+                    (dx < 0) != (u1 < u0),
+                    (dy < 0) != (v1 < v0),
+                    a.color.r,
+                    a.color.g,
+                    a.color.b,
+                    a.color.a};
+}
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
     : renderer_(CreateRenderer(window, settings.vsync)),
@@ -133,6 +175,9 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command, SDL_Texture* texture
     const SDL_Vertex* vertices = &vertices_[command.firstVertex];
     const int vertexCount = static_cast<int>(command.vertexCount);
     const int* indices = command.indexCount == 0 ? nullptr : &indices_[command.firstIndex];
+    if (texture != nullptr && CopyQuads(command, texture)) {
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices,
                            static_cast<int>(command.indexCount)) == 0) {
         return;
@@ -156,6 +201,53 @@ void SdlRenderer::DrawTriangles(const DrawCommand& command, SDL_Texture* texture
             SDL_RenderGeometry(renderer_, texture, corners, 3, nullptr, 0);
         }
     }
+}
+
+bool SdlRenderer::CopyQuads(const DrawCommand& command, SDL_Texture* texture) {
+    // Quads as the draw context makes them: triangles (a, b, c) and (a, c, d).
+    if (command.indexCount == 0 || command.indexCount % 6 != 0) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Vertex* vertices = &vertices_[command.firstVertex];
+    const int* indices = &indices_[command.firstIndex];
+    copies_.clear();
+    for (std::uint32_t first = 0; first < command.indexCount; first += 6) {
+        const int* quad = indices + first;
+        if (quad[3] != quad[0] || quad[4] != quad[2]) {
+            return false;
+        }
+        for (int corner = 0; corner < 6; ++corner) {
+            if (quad[corner] < 0 || quad[corner] >= static_cast<int>(command.vertexCount)) {
+                return false;
+            }
+        }
+        std::optional<QuadCopy> copy =
+            AxisAlignedCopy(vertices[quad[0]], vertices[quad[1]], vertices[quad[2]], vertices[quad[5]],
+                            textureWidth, textureHeight);
+        if (!copy) {
+            return false;
+        }
+        copies_.push_back(*copy);
+    }
+    for (const QuadCopy& copy : copies_) {
+        SDL_SetTextureColorMod(texture, copy.red, copy.green, copy.blue);
+        SDL_SetTextureAlphaMod(texture, copy.alpha);
+        const SDL_Rect source{copy.sourceX, copy.sourceY, copy.sourceWidth, copy.sourceHeight};
+        const SDL_FRect target{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
+        if (!copy.flipX && !copy.flipY) {
+            SDL_RenderCopyF(renderer_, texture, &source, &target);  // the software renderer's fast path
+            continue;
+        }
+        const auto flip = static_cast<SDL_RendererFlip>((copy.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (copy.flipY ? SDL_FLIP_VERTICAL : 0));
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr, flip);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::DrawShape(const DrawCommand& command, const DrawList& list) {

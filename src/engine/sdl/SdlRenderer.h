@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,17 @@ public:
     const SdlShapeCache& ShapeCache() const { return shapeCache_; }
 
 private:
+    /// One quad as a copy of a texture part (texels) onto a window rectangle.
+    struct QuadCopy {
+        int sourceX, sourceY, sourceWidth, sourceHeight;
+        Rect target;
+        bool flipX, flipY;
+        std::uint8_t red, green, blue, alpha;
+    };
+    static std::optional<QuadCopy> AxisAlignedCopy(const SDL_Vertex& a, const SDL_Vertex& b,
+                                                   const SDL_Vertex& c, const SDL_Vertex& d, int textureWidth,
+                                                   int textureHeight);
+
     struct UploadedTexture {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
@@ -67,6 +79,9 @@ private:
     void ApplyClip(const DrawCommand& command);
     void DrawTriangles(const DrawCommand& command, SDL_Texture* texture);
     void DrawShape(const DrawCommand& command, const DrawList& list);
+    /// Draws a command of axis-aligned textured quads through SDL_RenderCopy, much faster than
+    /// triangles on the software renderer; false (nothing drawn) for any other command.
+    bool CopyQuads(const DrawCommand& command, SDL_Texture* texture);
     void DrawText(const DrawCommand& command, const DrawList& list);
     void DrawTextLine(std::string_view line, const DrawCommand& command, float top);
     void DrawLineTexture(const SdlTextCache::Line& line, int x, int y, Color color);
@@ -80,6 +95,7 @@ private:
     std::vector<UploadedTexture> uploaded_;  // index = texture id - 1
     std::vector<SDL_Vertex> vertices_;       // this frame's vertices in SDL's form
     std::vector<int> indices_;
+    std::vector<QuadCopy> copies_;  // scratch for CopyQuads
     bool clipped_ = false;
     Rect clip_;
     std::string screenshotPath_;

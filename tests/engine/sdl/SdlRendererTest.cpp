@@ -172,6 +172,33 @@ TEST_F(SdlRendererTest, UploadsTexturesAndReuploadsANewVersion) {
     EXPECT_TRUE(Near(Pixel(75, 75), {255, 255, 0}));
 }
 
+TEST_F(SdlRendererTest, MirroredAndPartialTextureQuadsKeepTheirTexels) {
+    // Red, green, blue, white side by side; quads that show parts of it, some mirrored.
+    const int id = textures_.Add(
+        "strip", Texture{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}, 1});
+    const struct {
+        Vec2 u;  // the texture columns at the quad's left and right edges
+        Rgb left, right;
+    } cases[] = {{{0, 1}, {255, 0, 0}, {255, 255, 255}},
+                 {{1, 0}, {255, 255, 255}, {255, 0, 0}},
+                 {{0.25f, 0.75f}, {0, 255, 0}, {0, 0, 255}},
+                 {{0.75f, 0.25f}, {0, 0, 255}, {0, 255, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.u.x << ".." << c.u.y);
+        list_.Clear();
+        AddQuad({0, 0, 200, 100}, {1, 1, 1, 1}, id);
+        for (int corner : {0, 3}) {
+            list_.vertices[corner].uv.x = c.u.x;
+        }
+        for (int corner : {1, 2}) {
+            list_.vertices[corner].uv.x = c.u.y;
+        }
+        RenderFrame();
+        EXPECT_TRUE(Near(Pixel(5, 50), c.left));
+        EXPECT_TRUE(Near(Pixel(194, 50), c.right));
+    }
+}
+
 TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {
     const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
     AddQuad({0, 0, 100, 100}, {0, 1, 0, 1}, id);
