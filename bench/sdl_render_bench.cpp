@@ -50,50 +50,50 @@ void BM_ClearAndPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearAndPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Render500Objects(benchmark::State& state) {
-    SdlPlatform::Settings settings = WindowSettings();
-    settings.fixedStepSec = 1.0 / 60;  // frames never wait
-    SdlPlatform platform(settings);
-    SdlFont font(FontLocator::FindFaces(""));
-    SdlRenderer renderer(platform.Window(), font, {});
-    SdlTextMeasurer textMeasurer(font);
-    Engine engine({platform, renderer, textMeasurer});
-    bench::FrameBenchScene scene(engine);
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer.Handle(), &info);
-    for (auto _ : state) {
-        engine.RunFrame();
+/// An engine on the SDL backends whose frames never wait, for the scene benchmarks.
+struct EngineWindow {
+    static SdlPlatform::Settings Settings() {
+        SdlPlatform::Settings settings = WindowSettings();
+        settings.fixedStepSec = 1.0 / 60;  // frames never wait
+        return settings;
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["commands"] = static_cast<double>(engine.LastDrawList().commands.size());
-    state.SetLabel(info.name);
+    /// Runs frames while the benchmark times them; counts the frame rate and names the renderer.
+    void RunFrames(benchmark::State& state) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer.Handle(), &info);
+        for (auto _ : state) {
+            engine.RunFrame();
+        }
+        state.counters["fps"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        state.SetLabel(info.name);
+    }
+
+    SdlPlatform platform{Settings()};
+    SdlFont font{FontLocator::FindFaces("")};
+    SdlRenderer renderer{platform.Window(), font, {}};
+    SdlTextMeasurer textMeasurer{font};
+    Engine engine{{platform, renderer, textMeasurer}};
+};
+
+void BM_Render500Objects(benchmark::State& state) {
+    EngineWindow window;
+    bench::FrameBenchScene scene(window.engine);
+    window.RunFrames(state);
+    state.counters["commands"] = static_cast<double>(window.engine.LastDrawList().commands.size());
 }
 BENCHMARK(BM_Render500Objects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderPanelsAndText(benchmark::State& state) {
-    SdlPlatform::Settings settings = WindowSettings();
-    settings.fixedStepSec = 1.0 / 60;
-    SdlPlatform platform(settings);
-    SdlFont font(FontLocator::FindFaces(""));
-    SdlRenderer renderer(platform.Window(), font, {});
-    SdlTextMeasurer textMeasurer(font);
-    Engine engine({platform, renderer, textMeasurer});
-    bench::PanelBenchScene scene(engine);
-    engine.RunFrame();  // the first frame rasterises every shape and renders every line
-    const std::uint64_t warm = renderer.ShapeCache().Rasterisations();
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer.Handle(), &info);
-    for (auto _ : state) {
-        engine.RunFrame();
-    }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    EngineWindow window;
+    bench::PanelBenchScene scene(window.engine);
+    window.engine.RunFrame();  // the first frame rasterises every shape and renders every line
+    const std::uint64_t warm = window.renderer.ShapeCache().Rasterisations();
+    window.RunFrames(state);
     state.counters["rasterised_per_frame"] =
-        static_cast<double>(renderer.ShapeCache().Rasterisations() - warm) /
+        static_cast<double>(window.renderer.ShapeCache().Rasterisations() - warm) /
         static_cast<double>(state.iterations());
-    state.counters["shapes"] = static_cast<double>(engine.LastDrawList().shapes.size());
-    state.SetLabel(info.name);
+    state.counters["shapes"] = static_cast<double>(window.engine.LastDrawList().shapes.size());
 }
 BENCHMARK(BM_RenderPanelsAndText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
