@@ -80,6 +80,33 @@ TEST(Image, NamedSpriteDrawsOnceRegisteredAndAlphasMultiply) {
     EXPECT_FLOAT_EQ(frame.vertices[0].color.a, 0.25f);
 }
 
+TEST(Image, SlicedSpritesKeepTheirCornersAndShapesDrawAsVectors) {
+    UiScene ui;
+    // A 40x20 texture whose corners are 10 texels wide and 5 high.
+    ui.headless.engine.Textures().Add("panel",
+                                      Texture{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255), 1});
+    SceneObject& panel = ui.GetScene().CreateUiObject("panel", &ui.canvas);
+    panel.Layout().sizeDelta = {400, 100};  // 200x50 px at (170, 455)
+    Image& image = panel.AddComponent<Image>();
+    image.SetSprite("panel");
+    image.SetType(Image::Type::Sliced);
+    image.SetSliceBorder({10, 5, 10, 5});
+    ui.Frame();
+    const DrawList& frame = ui.headless.renderer.LastFrame();
+    ASSERT_EQ(frame.vertices.size(), 16u);
+    EXPECT_FLOAT_EQ(frame.vertices[1].position.x - frame.vertices[0].position.x, 5);  // 10 units
+    EXPECT_FLOAT_EQ(frame.vertices[3].position.x - frame.vertices[2].position.x, 5);
+    EXPECT_FLOAT_EQ(frame.vertices[1].uv.x, 0.25f);  // 10 of 40 texels
+    EXPECT_FLOAT_EQ(frame.vertices[4].uv.y, 0.75f);  // 5 of 20 texels up from the bottom
+    EXPECT_EQ(VertexBounds(frame), (Rect{170, 455, 200, 50}));
+
+    image.SetShape(VectorShape::RoundedRect(20, {1, 1, 1, 1}));
+    ui.Frame();
+    ASSERT_EQ(ui.headless.renderer.LastFrame().commands.size(), 1u);
+    EXPECT_EQ(ui.headless.renderer.LastFrame().commands[0].kind, DrawCommand::Kind::Shape);
+    EXPECT_FLOAT_EQ(ui.headless.renderer.LastFrame().shapes[0].cornerRadius, 10);  // 20 units in pixels
+}
+
 TEST(RawImage, TextureRectangleOutsideTheTextureRepeatsOrClampsInParts) {
     // A 200x200 image (100x100 px); texture rectangles leaving 0..1 split it into parts whose
     // coordinates stay inside, which every renderer samples (SDL refuses others).
