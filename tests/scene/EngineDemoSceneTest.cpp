@@ -4,6 +4,7 @@
 
 #include "effects/audio/GameAudio.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "engine/world/TrailRenderer.h"
 #include "scene/DemoWidgets.h"
 #include "scene/EngineDemoScene.h"
 #include "support/ManualScheduler.h"
@@ -84,6 +85,25 @@ TEST_F(EngineDemoSceneTest, TheWorldPageDrawsItsSpritesOnlyWhenShown) {
     scene.ShowPage(3);
     headless.Run(3, 1.0 / 60);
     EXPECT_EQ(worldShapes(), 1);
+}
+
+TEST_F(EngineDemoSceneTest, DraggingOnTheWorldPageDrawsAFingerTrailThatFades) {
+    scene.ShowPage(3);
+    headless.Step(1.0 / 60);
+    const engine::SceneObject* finger = headless.engine.GetScene().Find("Canvas/Pages/Page4/FingerTrail");
+    ASSERT_NE(finger, nullptr);
+    const auto& trail = *finger->GetComponent<engine::TrailRenderer>();
+    headless.platform.PressMouse({100, 500});
+    for (int step = 1; step <= 8; ++step) {
+        headless.platform.MoveMouse({100.f + 30 * static_cast<float>(step), 500});
+        headless.Step(1.0 / 60);
+    }
+    EXPECT_GE(trail.PointCount(), 6u);
+    const Vec2 last = headless.engine.Canvas().CanvasToWindow(finger->Position().XY());
+    EXPECT_NEAR(last.x, 340, 0.5f);
+    headless.platform.ReleaseMouse({340, 500});
+    headless.Run(60, 1.0 / 60);
+    EXPECT_EQ(trail.PointCount(), 0u);
 }
 
 TEST_F(EngineDemoSceneTest, BurstParticlesFadeAway) {
