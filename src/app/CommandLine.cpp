@@ -107,6 +107,30 @@ double ParseStartTime(const std::string& value) {
     return *time;
 }
 
+int ParsePage(const std::string& value) {
+    const std::optional<int> page = ParseNumber<int>(value);
+    if (!page || *page < 1) {
+        throw CommandLineError("--page needs a page number (1 or more), not \"" + value + "\"");
+    }
+    return *page;
+}
+
+// "540x960": both sides from 64 to 8192 points.
+void ParseWindow(CommandLine& c, const std::string& value) {
+    const std::size_t by = value.find('x');
+    const std::optional<int> width =
+        by == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(0, by));
+    const std::optional<int> height =
+        by == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(by + 1));
+    if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192) {
+        throw CommandLineError(
+            "--window needs WIDTHxHEIGHT in points, each from 64 to 8192, such as 960x540, not \"" + value +
+            "\"");
+    }
+    c.WindowWidth = width;
+    c.WindowHeight = height;
+}
+
 bool IsLanguageCode(const std::string& value) {
     if (value.size() < 2 || value.size() > 3) {
         return false;
@@ -168,6 +192,12 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run N frames at a fixed step, then exit",
          [](CommandLine& c, const std::string& v) { c.Frames = ParseFrames(v); },
          [](const CommandLine& c) { return c.Frames.has_value(); }},
+        {"--page", "N", "with --engine-demo: show page N of the gallery first",
+         [](CommandLine& c, const std::string& v) { c.Page = ParsePage(v); },
+         [](const CommandLine& c) { return c.Page.has_value(); }},
+        {"--window", "WxH", "the window's size in points, e.g. 960x540 (default 540x960)",
+         [](CommandLine& c, const std::string& v) { ParseWindow(c, v); },
+         [](const CommandLine& c) { return c.WindowWidth.has_value(); }},
     };
     return flags;
 }

@@ -51,6 +51,11 @@ public:
     std::optional<std::string> Screenshot;
     /// Frames to run before exiting (windowed runs).
     std::optional<int> Frames;
+    /// With --engine-demo: the page shown first, from 1.
+    std::optional<int> Page;
+    /// The window's size in points, "WIDTHxHEIGHT" (default 540x960).
+    std::optional<int> WindowWidth;
+    std::optional<int> WindowHeight;
 };
 
 }  // namespace hb

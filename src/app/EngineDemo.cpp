@@ -1,12 +1,14 @@
 #include "app/EngineDemo.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "core/data/SettingsData.h"
 #include "effects/audio/GameAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/VectorArt.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlFont.h"
@@ -14,6 +16,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "platform/TextResources.h"
 #include "scene/EngineDemoScene.h"
 #include "scene/SchedulerTicker.h"
 #include "utils/Scheduler.h"
@@ -30,9 +33,20 @@ int EngineDemo::Run() {
         if (options_.Frames) {
             window.fixedStepSec = 1.0 / 60;  // the same frames on every run
         }
+        if (options_.WindowWidth && options_.WindowHeight) {
+            window.width = *options_.WindowWidth;
+            window.height = *options_.WindowHeight;
+        }
         SdlPlatform platform(window);
-        SdlFont font(FontLocator::Find(""));
+        SdlFont font(FontLocator::FindFaces(""));
         SdlRenderer renderer(platform.Window(), font, {});
+        VectorArt art;
+        const TextResources artFiles(
+            std::filesystem::path(options_.AssetsDir.value_or(defaultAssets_)) / "art", ".svg");
+        for (const std::string& name : artFiles.Names()) {
+            art.Add(name, artFiles.Load(name));
+        }
+        renderer.SetVectorArt(&art);
         SdlTextMeasurer textMeasurer(font);
         SdlAudio audio;
         SdlHaptics haptics;
@@ -44,6 +58,9 @@ int EngineDemo::Run() {
         engine.GetScene().CreateObject("SchedulerTicker").AddComponent<SchedulerTicker>();
         GameAudio gameAudio(engine, std::make_shared<SettingsData>());
         EngineDemoScene scene(engine, &gameAudio.Sounds());
+        if (options_.Page) {
+            scene.ShowPage(*options_.Page - 1);
+        }
         if (!options_.Frames) {
             engine.Run();
             return 0;

@@ -175,7 +175,7 @@ void HeadlessGame::Play(double seconds) {
 }
 
 void HeadlessGame::Save() {
-    _initializator->OnApplicationQuit();
+    _initializator->SaveAll();
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
         {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(_systemTime->Now())}});

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.EngineDemo) {
-        return hb::EngineDemo(options, std::cerr).Run();
+        return hb::EngineDemo(options, HEARTBLOOM_ASSETS_DIR, std::cerr).Run();
     }
     if (options.Headless) {
         return hb::HeadlessGame(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();

@@ -2,80 +2,138 @@
 
 #include <string>
 
-#include "engine/anim/LoopType.h"
-#include "engine/core/TextAlign.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FillMethod.h"
 #include "engine/utils/IconLoader.h"
 #include "scene/DemoScrollPage.h"
+#include "scene/DemoShapesPage.h"
+#include "scene/DemoTextPage.h"
+#include "scene/DemoWidgets.h"
+#include "scene/DemoWorldPage.h"
 
 namespace hb {
 
 using namespace engine;
 
-namespace {
-
-constexpr Color kInk{0.30f, 0.13f, 0.22f, 1};
-
-RectTransform& Place(SceneObject& object, Vec2 centre, Vec2 size) {
-    RectTransform& rect = object.Layout();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetAnchoredPosition(centre);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-}  // namespace
-
 EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_(engine), sounds_(sounds) {
     IconLoader::SetFolders(engine.Textures(), IconLoader::ProceduralIcons(96), {});
-    const int heartIcon = IconLoader::LoadIcon("heart");  // paints the folder into the registry
-    Scene& scene = engine.GetScene();
-    SceneObject& canvas = scene.CreateUiObject("Canvas");
+    engine.SetClearColor(Color::FromRgba(kBarRgba));
+    SceneObject& canvas = engine.GetScene().CreateUiObject("Canvas");
     canvas.Layout().Stretch();
     eventSystem_.AddRaycaster(canvas.AddComponent<GraphicRaycaster>());
     engine.SetEventProcessor([this] { eventSystem_.Update(engine_); });
+    BuildFrame(canvas);
 
-    Text& title = MakeText(canvas, "Title", {540, 1760}, {1000, 120}, 72);
+    AddPage("Heartbloom <color=#E84A6F>engine</color> demo", [this](DemoPage& page) { BuildOverview(page); });
+    AddPage("Text in the <color=#E84A6F>display face</color>", DemoTextPage::Build);
+    AddPage("Shapes with <color=#E84A6F>smooth</color> edges", DemoShapesPage::Build);
+    AddPage("World <color=#E84A6F>sprites</color> and trails", DemoWorldPage::Build);
+    listPage_ = AddPage("A <color=#E84A6F>scrolling</color> list",
+                        [](DemoPage& page) { DemoScrollPage::Build(page.engine, page.root); });
+    ShowPage(0);
+}
+
+EngineDemoScene::~EngineDemoScene() {
+    engine_.SetEventProcessor(nullptr);
+    IconLoader::Reset();  // its folders point into this engine's texture registry
+}
+
+void EngineDemoScene::BuildFrame(SceneObject& canvas) {
+    Scene& scene = engine_.GetScene();
+    SceneObject& background = scene.CreateUiObject("Background", &canvas);
+    background.Layout().Stretch();
+    background.SetSorting(SortingLayer::Default, -100);  // under the world objects too
+    VectorShape sky = VectorShape::RoundedRect(0, Color::FromRgba(DemoWidgets::kCream));
+    sky.style.gradient = GradientKind::Linear;
+    sky.style.gradientEnd = Color::FromRgba(DemoWidgets::kBlush);
+    Image& backgroundImage = background.AddComponent<Image>();
+    backgroundImage.SetShape(std::move(sky));
+    backgroundImage.SetRaycastTarget(false);
+
+    SceneObject& pages = scene.CreateUiObject("Pages", &canvas);
+    pages.Layout().Stretch();
+    pagesRoot_ = pages;
+
+    Text& title = DemoWidgets::MakeText(canvas, "Title", {540, 1790}, {1000, 140}, 72, FontWeight::Bold);
     title.SetRichText(true);
-    title.SetText("Heartbloom <color=#E8476A>engine</color> demo");
+    title.SetOverflow(TextOverflow::Overflow);  // one line, shrunk to fit
+    title.SetBestFit(48, 72);
+    title_ = &title;
 
-    SceneObject& ring = scene.CreateUiObject("FillRing", &canvas);
-    Place(ring, kFillCentre, {kFillSize, kFillSize});
+    DemoPage frame{engine_, canvas, canvas, subscriptions_, sounds_};
+    DemoWidgets::MakeButton(frame, canvas, "Back", kBackButtonCentre, kButtonSize, DemoWidgets::kVioletDeep,
+                            [this] { ShowPage(current_ - 1); });
+    DemoWidgets::MakeButton(frame, canvas, "Next", kNextButtonCentre, kButtonSize, DemoWidgets::kVioletDeep,
+                            [this] { ShowPage(current_ + 1); });
+    pageNumber_ = &DemoWidgets::MakeText(canvas, "PageNumber", {540, 130}, {240, 80}, 40, FontWeight::Bold,
+                                         DemoWidgets::kInkSoft);
+}
+
+int EngineDemoScene::AddPage(std::string title, const PageBuilder& build) {
+    Scene& scene = engine_.GetScene();
+    SceneObject& root = scene.CreateUiObject("Page" + std::to_string(pages_.size() + 1), pagesRoot_.Get());
+    root.Layout().Stretch();
+    SceneObject& worldRoot = scene.CreateObject("World" + std::to_string(pages_.size() + 1));
+    DemoPage page{engine_, root, worldRoot, subscriptions_, sounds_};
+    build(page);
+    root.SetActive(false);
+    worldRoot.SetActive(false);
+    pages_.push_back({std::move(title), root, worldRoot});
+    if (current_ >= 0) {
+        ShowPage(current_);  // the page count changed
+    }
+    return static_cast<int>(pages_.size()) - 1;
+}
+
+void EngineDemoScene::ShowPage(int index) {
+    if (pages_.empty()) {
+        return;
+    }
+    const int count = PageCount();
+    current_ = ((index % count) + count) % count;
+    for (int i = 0; i < count; ++i) {
+        for (const ObjectRef& root : {pages_[i].root, pages_[i].worldRoot}) {
+            if (SceneObject* object = root.Get()) {
+                object->SetActive(i == current_);
+            }
+        }
+    }
+    if (title_) {
+        title_->SetText(pages_[current_].title);
+    }
+    if (pageNumber_) {
+        pageNumber_->SetText(std::to_string(current_ + 1) + " / " + std::to_string(count));
+    }
+}
+
+void EngineDemoScene::BuildOverview(DemoPage& page) {
+    Scene& scene = engine_.GetScene();
+    const int heartIcon = IconLoader::LoadIcon("heart");  // paints the folder into the registry
+
+    SceneObject& ring = scene.CreateUiObject("FillRing", &page.root);
+    DemoWidgets::Place(ring, kFillCentre, {kFillSize, kFillSize});
+    VectorShape disc = VectorShape::Circle({1, 1, 1, 1});
     Image& ringImage = ring.AddComponent<Image>();
     ringImage.SetColor(Color::FromRgba(kRingRgba));
-    ringImage.SetSprite("disc");
+    ringImage.SetShape(disc);
     SceneObject& fillObject = scene.CreateUiObject("Fill", &ring);
     fillObject.Layout().Stretch();
     Image& fill = fillObject.AddComponent<Image>();
     fill.SetColor(Color::FromRgba(kFillRgba));
-    fill.SetSprite("disc");
+    fill.SetShape(disc);
     fill.SetType(Image::Type::Filled);
     fill.SetFillMethod(FillMethod::Radial360);
     fill.SetFillAmount(0.25f);
-    fill_ = &fill;
-    engine.Tweens()
-        .Float([this] { return fill_ ? fill_->FillAmount() : 0.f; },
-               [this](float amount) {
-                   if (fill_) {
-                       fill_->SetFillAmount(amount);
-                   }
-               },
-               1.f, 2.f)
-        .SetLoops(-1, LoopType::Yoyo)
-        .SetEase(Ease::InOutSine)
-        .SetTarget(fillObject);
+    DemoWidgets::SweepFill(engine_, fill, 1, 2);
 
-    SceneObject& heart = scene.CreateUiObject("Heart", &canvas);
-    Place(heart, {540, 760}, {220, 220});
-    Image& heartImage = heart.AddComponent<Image>();
-    heartImage.SetSprite("heart");
+    SceneObject& heart = scene.CreateUiObject("Heart", &page.root);
+    DemoWidgets::Place(heart, {540, 760}, {220, 220});
+    heart.AddComponent<Image>().SetShape(VectorShape::Svg("heart"));
     heart_ = heart;
     StartPulse();
 
-    SceneObject& burstObject = scene.CreateUiObject("Burst", &canvas);
-    Place(burstObject, {540, 760}, {10, 10});
+    SceneObject& burstObject = scene.CreateUiObject("Burst", &page.root);
+    DemoWidgets::Place(burstObject, {540, 760}, {10, 10});
     ParticleSystem& burst = burstObject.AddComponent<ParticleSystem>();
     burst.main.startLifetime = 1.2f;
     burst.main.startSpeed = 520;
@@ -88,72 +146,33 @@ EngineDemoScene::EngineDemoScene(Engine& engine, SoundManager* sounds) : engine_
     burst_ = &burst;
     Burst();
 
-    counter_ = &MakeText(canvas, "Counter", {540, 480}, {800, 80}, 48);
+    counter_ = &DemoWidgets::MakeText(page.root, "Counter", {540, 500}, {800, 80}, 48, FontWeight::Bold);
     counter_->SetText("Clicks: 0");
 
-    MakeButton(canvas, "Burst", kBurstButtonCentre, kBurstButtonRgba, [this] {
-        Burst();
-        Count();
-    });
-    MakeButton(canvas, "Pulse", {540, kBurstButtonCentre.y}, 0x8CBFF2FF, [this] {
-        if (pulse_.IsActive()) {
-            pulse_.Kill();
-            if (heart_) {
-                heart_->SetLocalScale({1, 1, 1});
-            }
-        } else {
-            StartPulse();
-        }
-        Count();
-    });
-    MakeButton(canvas, "Reset", {840, kBurstButtonCentre.y}, 0xB2D98CFF, [this] {
-        clicks_ = 0;
-        if (counter_) {
-            counter_->SetText("Clicks: 0");
-        }
-    });
-
-    ObjectRef listPage = DemoScrollPage::Build(engine, canvas);
-    listPage->SetActive(false);
-    MakeButton(canvas, "List", kListButtonCentre, 0xC9B2F2FF, [listPage] {
-        if (SceneObject* page = listPage.Get()) {
-            page->SetActive(!page->ActiveSelf());
-        }
-    });
-}
-
-EngineDemoScene::~EngineDemoScene() {
-    engine_.SetEventProcessor(nullptr);
-    IconLoader::Reset();  // its folders point into this engine's texture registry
-}
-
-SceneObject& EngineDemoScene::MakeButton(SceneObject& canvas, const char* label, Vec2 centre, unsigned rgba,
-                                         std::function<void()> onClick) {
-    SceneObject& object = engine_.GetScene().CreateUiObject(std::string(label) + "Button", &canvas);
-    Place(object, centre, kButtonSize);
-    object.AddComponent<Image>().SetColor(Color::FromRgba(rgba));
-    Button& button = object.AddComponent<Button>();
-    subscriptions_.push_back(button.OnClick().Subscribe([this, onClick = std::move(onClick)] {
-        if (sounds_ != nullptr) {
-            sounds_->Play(SoundTypes::SoundType::UpgradePop, 1.f, false);
-        }
-        onClick();
-    }));
-    Text& text = MakeText(object, "Label", {kButtonSize.x / 2, kButtonSize.y / 2}, {200, 80}, 44);
-    text.SetText(label);
-    text.SetRaycastTarget(false);
-    return object;
-}
-
-Text& EngineDemoScene::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
-                                float fontSize) {
-    SceneObject& object = engine_.GetScene().CreateUiObject(name, &parent);
-    Place(object, centre, size);
-    Text& text = object.AddComponent<Text>();
-    text.SetFontSize(fontSize);
-    text.SetColor(kInk);
-    text.SetAlignment(TextAlign::Center);
-    return text;
+    DemoWidgets::MakeButton(page, page.root, "Burst", kBurstButtonCentre, kButtonSize, kBurstButtonRgba,
+                            [this] {
+                                Burst();
+                                Count();
+                            });
+    DemoWidgets::MakeButton(page, page.root, "Pulse", {540, kBurstButtonCentre.y}, kButtonSize,
+                            DemoWidgets::kTealDeep, [this] {
+                                if (pulse_.IsActive()) {
+                                    pulse_.Kill();
+                                    if (heart_) {
+                                        heart_->SetLocalScale({1, 1, 1});
+                                    }
+                                } else {
+                                    StartPulse();
+                                }
+                                Count();
+                            });
+    DemoWidgets::MakeButton(page, page.root, "Reset", {840, kBurstButtonCentre.y}, kButtonSize,
+                            DemoWidgets::kLeafDeep, [this] {
+                                clicks_ = 0;
+                                if (counter_) {
+                                    counter_->SetText("Clicks: 0");
+                                }
+                            });
 }
 
 void EngineDemoScene::Burst() {

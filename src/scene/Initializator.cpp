@@ -125,14 +125,6 @@ void Initializator::OnApplicationPause(bool paused) {
 
 void Initializator::OnApplicationQuit() { SaveAll(); }
 
-void Initializator::LateUpdate() {
-    // The engine ends the loop after the frame in which quitting was asked for.
-    if (!_quitSaved && GetEngine().QuitRequested()) {
-        _quitSaved = true;
-        OnApplicationQuit();
-    }
-}
-
 void Initializator::OnInitialized() {
     if (const std::shared_ptr<TutorialExecutor>& tutorial = ServiceHolder::Tutorial()) {
         // A stored step the script lacks ends only the tutorial; the game still starts.

@@ -56,14 +56,11 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
     /// Pausing saves; resuming does nothing (the catch-up runs on focus).
     void OnApplicationPause(bool paused) override;
-    /// Saves; the scene calls it in the frame in which quitting was asked for.
-    void OnApplicationQuit();
+    /// Saves; the engine calls it once, when the window closes or the game quits.
+    void OnApplicationQuit() override;
 
     /// The chain has completed and the scheduler runs.
     bool Initialized() const { return _initialized; }
-
-protected:
-    void LateUpdate() override;
 
 private:
     void OnInitialized();
@@ -72,7 +69,6 @@ private:
     std::shared_ptr<TempSpeedupModule> m_tempSpeedupModule;
     std::unique_ptr<InitTaskRuner> _init;  // the running chain; gone once it completes
     bool _initialized = false;
-    bool _quitSaved = false;
 };
 
 }  // namespace hb

@@ -21,7 +21,7 @@ inline const std::vector<LayerRule> kLayerRules = {
     {"core", {"core"}, {}, {}},
     {"platform", {"platform"}, {"core"}, {"sqlite3"}},
     {"logic", {"utils", "services", "statistic", "localization", "settings", "initialization"}, {"core", "platform"}, {}},
-    {"engine", {"engine/core", "engine/anim", "engine/events", "engine/layout", "engine/ui", "engine/utils", "engine/headless"}, {"core"}, {}},
+    {"engine", {"engine/core", "engine/anim", "engine/events", "engine/layout", "engine/ui", "engine/utils", "engine/world", "engine/headless"}, {"core"}, {}},
     {"engine_sdl", {"engine/sdl"}, {"core", "engine"}, {"SDL", "fontconfig"}},
     {"game", {"input", "views", "effects", "scene", "ui"}, {"core", "logic", "engine"}, {}},
     {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game"}, {"SDL"}},

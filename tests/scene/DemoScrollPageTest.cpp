@@ -27,7 +27,7 @@ protected:
 TEST_F(DemoScrollPageTest, TheListOpensScrollsClipsAndCountsTaps) {
     Frame();
     EXPECT_FALSE(headless.renderer.DrewText("Card 1"));
-    Tap(EngineDemoScene::kListButtonCentre);
+    scene.ShowPage(scene.ListPage());
     Frame();
     EXPECT_TRUE(headless.renderer.ShowsText("Card 1"));
     EXPECT_TRUE(headless.renderer.DrewText("Card 12"));
@@ -48,7 +48,7 @@ TEST_F(DemoScrollPageTest, TheListOpensScrollsClipsAndCountsTaps) {
     EXPECT_FALSE(headless.renderer.ShowsText("Card 1"));
     EXPECT_FALSE(headless.renderer.DrewText("2"));  // the fling did not tap
 
-    Tap(EngineDemoScene::kListButtonCentre);
+    scene.ShowPage(0);
     Frame();
     EXPECT_FALSE(headless.renderer.DrewText("Card 1"));
 }

@@ -5,8 +5,9 @@
 #include <numbers>
 
 #include "core/log/Logger.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/SafeCall.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 
 namespace hb::engine {
 
@@ -31,13 +32,27 @@ SkeletonAnimation::SkeletonAnimation() {
 }
 
 void SkeletonAnimation::Awake() {
-    restPosition_ = Object().LocalPosition();
-    restScale_ = Object().LocalScale();
-    restRotation_ = Object().LocalRotation();
     if (current_ < 0) {
         SetAnimation("idle0", true);
     }
 }
+
+SceneObject& SkeletonAnimation::Rig() {
+    if (SceneObject* rig = rig_.Get()) {
+        return *rig;
+    }
+    SceneObject& owner = Object();
+    Scene& scene = owner.GetScene();
+    SceneObject& rig =
+        owner.IsUi() ? scene.CreateUiObject(kRigName, &owner) : scene.CreateObject(kRigName, &owner);
+    if (rig.IsUi()) {
+        rig.Layout().Stretch();
+    }
+    rig_ = rig;
+    return rig;
+}
+
+void SkeletonAnimation::RemapReferences(const CloneMap& map) { rig_ = map.Map(rig_.Get()); }
 
 int SkeletonAnimation::FindAnimation(std::string_view name) const {
     for (std::size_t i = 0; i < animations_.size(); ++i) {
@@ -112,9 +127,10 @@ void SkeletonAnimation::Apply(float position) {
         !SafeCall("Skeleton pose", Object().Name(), [&] { pose = animation.pose(position, moveScale); })) {
         return;
     }
-    Object().SetLocalPosition(restPosition_ + Vec3{pose.offset.x, pose.offset.y, 0});
-    Object().SetLocalScale(restScale_ * pose.scale);
-    Object().SetLocalRotation(restRotation_ + pose.rotationDeg);
+    SceneObject& rig = Rig();
+    rig.SetLocalPosition({pose.offset.x, pose.offset.y, 0});
+    rig.SetLocalScale({pose.scale, pose.scale, 1});
+    rig.SetLocalRotation(pose.rotationDeg);
 }
 
 }  // namespace hb::engine

@@ -8,11 +8,13 @@
 #include "core/math/Vec2.h"
 #include "core/math/Vec3.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace hb::engine {
 
 /// A stand-in for a character's skeletal animation: named animations that move, scale and turn
-/// the object about the pose it had when it woke. It knows "idle0" (breathing, 1.2 s),
+/// the object's child "Rig", which holds the character's art. The object's own transform is
+/// left alone, so tweens and layout on it keep working. It knows "idle0" (breathing, 1.2 s),
 /// "action0" (a hop, 0.6 s) and "action1" (a wiggle, 0.8 s). A finished animation that does
 /// not loop calls onComplete and goes on with the queued one, else holds its last pose.
 class SkeletonAnimation : public Component {
@@ -40,6 +42,11 @@ public:
     bool QueueAnimation(std::string_view name, bool loop);
     const std::string& CurrentAnimation() const;
     bool Looping() const { return loop_; }
+    /// The child the animations pose (made on first use, stretched over a UI object). Put the
+    /// character's art below it.
+    SceneObject& Rig();
+    static constexpr const char* kRigName = "Rig";
+    void RemapReferences(const CloneMap& map) override;
 
     float timeScale = 1;
     /// Height of the hop and size of moves, in local units.
@@ -60,9 +67,7 @@ private:
     float timeSec_ = 0;
     std::string queued_;
     bool queuedLoop_ = false;
-    Vec3 restPosition_;
-    Vec3 restScale_{1, 1, 1};
-    float restRotation_ = 0;
+    ObjectRef rig_;
 };
 
 }  // namespace hb::engine

@@ -21,11 +21,16 @@ Vec2 Camera::WorldToWindow(Vec2 world) const { return WorldToWindowTransform().A
 Vec2 Camera::WindowToWorld(Vec2 windowPx) const { return WorldToWindowTransform().Inverse().Apply(windowPx); }
 
 Affine2 Camera::WorldToWindowTransform() const {
-    // Window x = (world.x - left) * pixelsPerUnit, window y = (top - world.y) * pixelsPerUnit.
-    const float pixelsPerUnit = orthographicSize > 0 ? windowSize_.y / (2 * orthographicSize) : 1.f;
+    // Window x = viewport x + (world.x - left) * pixelsPerUnit, y = viewport y + (top - world.y) * ...
+    const float pixelsPerUnit = orthographicSize > 0 ? viewport_.height / (2 * orthographicSize) : 1.f;
     const float left = position.x - orthographicSize * Aspect();
     const float top = position.y + orthographicSize;
-    return {pixelsPerUnit, 0, 0, -pixelsPerUnit, -left * pixelsPerUnit, top * pixelsPerUnit};
+    return {pixelsPerUnit,
+            0,
+            0,
+            -pixelsPerUnit,
+            viewport_.x - left * pixelsPerUnit,
+            viewport_.y + top * pixelsPerUnit};
 }
 
 }  // namespace hb::engine

@@ -7,16 +7,20 @@
 namespace hb::engine {
 
 /// The orthographic main camera. It looks down the z axis at `position`; the view is
-/// 2 * orthographicSize world units high and as wide as the window's aspect makes it.
-/// Viewport coordinates: (0,0) bottom left, (1,1) top right of the window; z is kept.
+/// 2 * orthographicSize world units high and as wide as its viewport's aspect makes it. The
+/// viewport is the part of the window it draws into (the letterboxed canvas in the engine).
+/// Viewport coordinates: (0,0) bottom left, (1,1) top right of the viewport; z is kept.
 class Camera {
 public:
     Vec3 position{0, 0, -10};
     float orthographicSize = 5;  // half the view height, world units
 
-    void SetWindowSize(Vec2 windowPx) { windowSize_ = windowPx; }
-    Vec2 WindowSize() const { return windowSize_; }
-    float Aspect() const { return windowSize_.y > 0 ? windowSize_.x / windowSize_.y : 1.f; }
+    /// The whole window as the viewport.
+    void SetWindowSize(Vec2 windowPx) { viewport_ = {0, 0, windowPx.x, windowPx.y}; }
+    /// Window pixels the camera draws into.
+    void SetViewport(Rect windowRect) { viewport_ = windowRect; }
+    Rect Viewport() const { return viewport_; }
+    float Aspect() const { return viewport_.height > 0 ? viewport_.width / viewport_.height : 1.f; }
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
@@ -26,7 +30,7 @@ public:
     Affine2 WorldToWindowTransform() const;
 
 private:
-    Vec2 windowSize_{1080, 1920};
+    Rect viewport_{0, 0, 1080, 1920};
 };
 
 }  // namespace hb::engine

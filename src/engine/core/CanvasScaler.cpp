@@ -9,21 +9,24 @@ float CanvasScaler::Scale() const {
     return scale > 0 ? scale : 1.f;
 }
 
-Vec2 CanvasScaler::CanvasSize() const {
+Rect CanvasScaler::Viewport() const {
     const float scale = Scale();
-    return {windowSize_.x / scale, windowSize_.y / scale};
+    const Vec2 size = kReferenceSize * scale;
+    return {(windowSize_.x - size.x) / 2, (windowSize_.y - size.y) / 2, size.x, size.y};
 }
 
 Vec2 CanvasScaler::CanvasToWindow(Vec2 canvas) const { return CanvasToWindowTransform().Apply(canvas); }
 
 Vec2 CanvasScaler::WindowToCanvas(Vec2 windowPx) const {
     const float scale = Scale();
-    return {windowPx.x / scale, (windowSize_.y - windowPx.y) / scale};
+    const Rect viewport = Viewport();
+    return {(windowPx.x - viewport.x) / scale, (viewport.y + viewport.height - windowPx.y) / scale};
 }
 
 Affine2 CanvasScaler::CanvasToWindowTransform() const {
     const float scale = Scale();
-    return {scale, 0, 0, -scale, 0, windowSize_.y};
+    const Rect viewport = Viewport();
+    return {scale, 0, 0, -scale, viewport.x, viewport.y + viewport.height};
 }
 
 }  // namespace hb::engine

@@ -6,10 +6,11 @@
 
 namespace hb::engine {
 
-/// Maps the UI canvas onto the window. The reference canvas is 1080x1920 (portrait); it is
-/// scaled by the smaller of the two window/reference ratios, so the whole reference area is
-/// visible and the canvas grows along the window's longer side. Canvas space is y up with
-/// (0,0) at the bottom left; window pixels are y down with (0,0) at the top left.
+/// Maps the UI canvas onto the window. The canvas is 1080x1920 (portrait) in any window: it is
+/// scaled by the smaller of the two window/reference ratios and centred, so it keeps its aspect
+/// and bars fill the rest of the window (letterboxing). Input maps back through the same
+/// transform. Canvas space is y up with (0,0) at the bottom left; window pixels are y down with
+/// (0,0) at the top left.
 class CanvasScaler {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
@@ -18,8 +19,10 @@ public:
     Vec2 WindowSize() const { return windowSize_; }
     /// Window pixels per canvas unit.
     float Scale() const;
-    /// The canvas in canvas units: the reference size widened along one axis.
-    Vec2 CanvasSize() const;
+    /// The canvas in canvas units: always the reference size.
+    Vec2 CanvasSize() const { return kReferenceSize; }
+    /// Where the canvas lies in the window, in window pixels; the bars are outside it.
+    Rect Viewport() const;
     Rect CanvasRect() const {
         Vec2 size = CanvasSize();
         return {0, 0, size.x, size.y};

@@ -73,6 +73,8 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     /// The app went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The window closed or quitting was asked for: the last chance to save. Once a run.
+    virtual void OnApplicationQuit() {}
     /// Adds this frame's drawing; called for visible objects in sorting order.
     virtual void Draw(DrawContext& /*context*/) {}
 

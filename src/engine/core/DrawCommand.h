@@ -5,6 +5,7 @@
 #include "core/math/Color.h"
 #include "core/math/Rect.h"
 #include "engine/core/TextAlign.h"
+#include "engine/core/TextStyle.h"
 
 namespace hb::engine {
 
@@ -13,6 +14,7 @@ struct DrawCommand {
     enum class Kind : std::uint8_t {
         Triangles,  // vertices[firstVertex..+vertexCount) indexed by indices[firstIndex..+indexCount)
         Text,       // text[textOffset..+textLength) laid out inside `rect`
+        Shape,      // shapes[shapeIndex] rasterised, mapped on like a texture onto the triangles
     };
     Kind kind = Kind::Triangles;
     int textureId = 0;  // 0: plain colour; otherwise an id of the TextureRegistry
@@ -26,6 +28,8 @@ struct DrawCommand {
     Color color;         // text colour
     float fontSize = 0;  // pixels
     TextAlign align = TextAlign::Center;
+    TextStyle textStyle;           // text weight, outline and shadow, in pixels
+    std::uint32_t shapeIndex = 0;  // Shape commands
     bool hasClip = false;
     Rect clip;  // window pixels; applies when hasClip
 };

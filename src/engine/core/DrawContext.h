@@ -13,8 +13,11 @@
 #include "engine/core/DrawList.h"
 #include "engine/core/DrawVertex.h"
 #include "engine/core/ITextMeasurer.h"
+#include "engine/core/NineSlice.h"
 #include "engine/core/TextAlign.h"
+#include "engine/core/TextStyle.h"
 #include "engine/core/TextureRegistry.h"
+#include "engine/core/VectorShape.h"
 
 namespace hb::engine {
 
@@ -45,8 +48,24 @@ public:
     /// Triangles: `localVertices` positions are local, `indices` index into them.
     void AddTriangles(std::span<const DrawVertex> localVertices, std::span<const std::uint32_t> indices,
                       int textureId = 0);
-    /// One line of text laid out in `localRect`; `fontSize` in local units.
-    void AddText(std::string_view utf8, Rect localRect, Color color, float fontSize, TextAlign align);
+    /// A nine-slice of a texture over `localRect`: `border` local units, `uvBorder` texture
+    /// fractions (see NineSlice).
+    void AddSlicedQuad(Rect localRect, SliceBorder border, SliceBorder uvBorder, Color color, int textureId);
+    /// One line of text laid out in `localRect`; `fontSize` and the style's lengths in local units.
+    void AddText(std::string_view utf8, Rect localRect, Color color, float fontSize, TextAlign align,
+                 const TextStyle& style = {});
+
+    /// A vector shape filling `localRect`, its shadow around it, rasterised by the backend at
+    /// the pixel size it is shown at. `tint` multiplies its colours (and the group alpha), so a
+    /// colour tween reuses the raster. A negative width or height mirrors it.
+    void AddShape(const VectorShape& shape, Rect localRect, Color tint = {});
+    /// The same as a nine-slice of a small raster whose corners hold the rounding: resizing
+    /// never rasterises again. For rounded rectangles without a gradient; others are drawn whole.
+    void AddSlicedShape(const VectorShape& shape, Rect localRect, Color tint = {});
+    /// Only the part of the shape under a triangle fan of the unit square (see AddUnitFan),
+    /// without the shadow: partial fills of a shape share the whole shape's raster.
+    void AddShapeFan(const VectorShape& shape, Rect localRect, std::span<const Vec2> unitFan,
+                     Color tint = {});
 
     /// Clips everything added afterwards to a window-pixel rectangle, until ClearClip.
     void SetClip(Rect windowRect);
@@ -67,6 +86,17 @@ private:
     }
     /// The triangles command to append to: the last one when it matches, else a new one.
     DrawCommand& TrianglesCommand(int textureId);
+    /// A new Shape command for `shape` drawn over `sizePx` pixels (`slicedPx` > 0: the corner
+    /// size of a sliced raster); returns its pixel form.
+    PixelShape& ShapeCommand(const VectorShape& shape, Vec2 sizePx, Vec2 slicedPx);
+    /// Adds `localVertices` (local positions) and `indices` to `command`.
+    void Append(DrawCommand& command, std::span<const DrawVertex> localVertices,
+                std::span<const std::uint32_t> indices);
+    /// Adds a fan of the unit square mapped onto `localRect`, the texture part `uv` (top down)
+    /// mapped the same way.
+    void AppendFan(DrawCommand& command, std::span<const Vec2> unitFan, Rect localRect, Color color, Rect uv);
+    /// Window pixels per local unit along the local x and y axes.
+    Vec2 AxisScales() const;
 
     DrawList& list_;
     const TextureRegistry& textures_;

@@ -7,6 +7,8 @@
 #include "core/math/Color.h"
 #include "engine/core/DrawCommand.h"
 #include "engine/core/DrawVertex.h"
+#include "engine/core/PixelShape.h"
+#include "engine/core/TextStyle.h"
 
 namespace hb::engine {
 
@@ -18,6 +20,7 @@ struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;  // relative to the command's firstVertex
     std::string text;                    // UTF-8 of every text command, back to back
+    std::vector<PixelShape> shapes;      // of the Shape commands
     Color clearColor{0.98f, 0.90f, 0.92f, 1};
 
     void Clear() {
@@ -25,6 +28,7 @@ struct DrawList {
         vertices.clear();
         indices.clear();
         text.clear();
+        shapes.clear();
     }
 };
 

@@ -11,26 +11,31 @@ namespace hb::engine {
 Engine::Engine(EngineBackends backends) : backends_(backends) {
     startSeconds_ = backends_.platform.TimeSeconds();
     lastSeconds_ = startSeconds_;
-    const Vec2 window = backends_.renderer.WindowSize();
-    canvas_.SetWindowSize(window);
-    camera_.SetWindowSize(window);
+    canvas_.SetWindowSize(backends_.renderer.WindowSize());
+    camera_.SetViewport(canvas_.Viewport());
     if (backends_.audio != nullptr) {
         masterVolume_ = backends_.audio->MasterVolume();
     }
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() { SendQuit(); }
+
+void Engine::SendQuit() {
+    if (!quitSent_) {
+        quitSent_ = true;
+        scene_.SendQuit();
+    }
+}
 
 bool Engine::RunFrame() {
     ++time_.frameCount;
     HandleEvents();
     AdvanceClock();
-    const Vec2 window = backends_.renderer.WindowSize();
-    const Vec2 canvasSize = canvas_.CanvasSize();
-    canvas_.SetWindowSize(window);
-    camera_.SetWindowSize(window);
-    if (canvas_.CanvasSize() != canvasSize) {
-        scene_.MarkAllTransformsChanged();  // root rectangles hang on the canvas
+    const Rect viewport = canvas_.Viewport();
+    canvas_.SetWindowSize(backends_.renderer.WindowSize());
+    camera_.SetViewport(canvas_.Viewport());
+    if (canvas_.Viewport() != viewport) {
+        scene_.MarkAllTransformsChanged();  // window transforms hang on the viewport
     }
 
     scene_.RunStarts();
@@ -46,6 +51,9 @@ bool Engine::RunFrame() {
     DrawFrame();
     routines_.RunEndOfFrame();
     RunAfterFrameWork();
+    if (quitRequested_) {
+        SendQuit();
+    }
     scene_.CollectGarbage();
     backends_.platform.WaitForNextFrame(1.0 / targetFrameRate_);
     return !quitRequested_;
@@ -68,9 +76,15 @@ void Engine::SetMasterVolume(float volume) {
 
 Rect Engine::SafeAreaOnCanvas() const {
     const Rect window = SafeArea();
+    const Vec2 canvas = canvas_.CanvasSize();
     const Vec2 topLeft = canvas_.WindowToCanvas({window.x, window.y});
     const Vec2 bottomRight = canvas_.WindowToCanvas({window.x + window.width, window.y + window.height});
-    return {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    // Only the part on the canvas: the bars hold nothing.
+    const float left = std::clamp(topLeft.x, 0.f, canvas.x);
+    const float right = std::clamp(bottomRight.x, 0.f, canvas.x);
+    const float bottom = std::clamp(bottomRight.y, 0.f, canvas.y);
+    const float top = std::clamp(topLeft.y, 0.f, canvas.y);
+    return {left, bottom, right - left, top - bottom};
 }
 
 void Engine::HandleEvents() {

@@ -20,6 +20,7 @@
 #include "engine/core/PlatformEvents.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpaceConverter.h"
 #include "engine/core/TextureRegistry.h"
 #include "engine/layout/LayoutPass.h"
 
@@ -41,7 +42,9 @@ struct EngineBackends {
 ///  3. Start of newly enabled components, then FixedUpdate in steps of 0.02 s of scaled time;
 ///  4. the event processor (the event system), then Update, routines, tweens, LateUpdate;
 ///  5. lays out what changed (LayoutPass), draws the scene into the draw list and renders it;
-///  6. end-of-frame routines, then the after-frame work; then frees destroyed objects;
+///  6. end-of-frame routines, then the after-frame work; once quitting was asked for (or when
+///     the engine goes), OnApplicationQuit reaches every component, once; then frees destroyed
+///     objects;
 ///  7. waits for the target frame rate.
 class Engine {
 public:
@@ -64,6 +67,8 @@ public:
     TextureRegistry& Textures() { return textures_; }
     Camera& MainCamera() { return camera_; }
     const CanvasScaler& Canvas() const { return canvas_; }
+    /// Conversions between window, canvas and world points for this frame's window.
+    SpaceConverter Spaces() const { return {canvas_, camera_}; }
     const FrameTime& Time() const { return time_; }
     const InputState& Input() const { return input_; }
     const DrawList& LastDrawList() const { return drawList_; }
@@ -74,6 +79,8 @@ public:
     IAudioDevice* Audio() const { return backends_.audio; }
     IHapticsDevice* Haptics() const { return backends_.haptics; }
 
+    /// The colour of the bars around the letterboxed canvas (what no object covers).
+    void SetClearColor(Color color) { drawList_.clearColor = color; }
     /// 0 pauses scaled time (deltaTime, WaitSeconds, tweens on scaled time).
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     /// Frames per second the loop waits for; 60 unless set. Values below 1 count as 1.
@@ -102,6 +109,7 @@ private:
     void RunFixedSteps();
     void RunAfterFrameWork();
     void DrawFrame();
+    void SendQuit();
 
     EngineBackends backends_;
     FrameTime time_;
@@ -129,6 +137,7 @@ private:
     bool hasFocus_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool quitSent_ = false;
 };
 
 }  // namespace hb::engine

@@ -196,6 +196,10 @@ void Scene::SendPause(bool paused) {
                    [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
+void Scene::SendQuit() {
+    ForEachRunning("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
+}
+
 void Scene::CollectGarbage() {
     if (!hasGarbage_) {
         return;

@@ -55,6 +55,7 @@ public:
     void RunLateUpdate();
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
+    void SendQuit();
     /// Frees the objects destroyed since the last call.
     void CollectGarbage();
     /// Marks every cached transform stale (the canvas changed size).

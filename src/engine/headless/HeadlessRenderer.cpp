@@ -12,6 +12,7 @@ void HeadlessRenderer::Render(const DrawList& list, const TextureRegistry& /*tex
     last_.vertices.assign(list.vertices.begin(), list.vertices.end());
     last_.indices.assign(list.indices.begin(), list.indices.end());
     last_.text.assign(list.text);
+    last_.shapes.assign(list.shapes.begin(), list.shapes.end());
     last_.clearColor = list.clearColor;
     ++frames_;
 }

@@ -16,7 +16,39 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
+/// DejaVu Sans through fontconfig, else where Debian puts it.
+std::string DejaVuSans() {
+    if (std::string matched = FontLocator::FromFontconfig("DejaVuSans"); IsFile(matched)) {
+        return matched;
+    }
+    return std::string(FontLocator::kFallbackPath);
+}
+
 }  // namespace
+
+FontFiles FontLocator::FindFaces(std::string_view configuredPath) {
+    FontFiles files;
+    files.fallback = DejaVuSans();
+    if (std::string bold = FromFontconfig("DejaVu Sans:bold"); IsFile(bold)) {
+        files.fallbackBold = bold;
+    }
+    const char* fromEnvironment = std::getenv(kEnvironmentVariable.data());
+    if (IsFile(std::string(configuredPath)) || (fromEnvironment != nullptr && IsFile(fromEnvironment))) {
+        files.regular = Find(configuredPath);
+        return files;
+    }
+    const std::string family(kDisplayFamily);
+    files.regular = FromFontconfig(family);
+    files.bold = FromFontconfig(family + ":bold");
+    if (!IsFile(files.regular)) {
+        Logger::Warning("[Font] no " + family + " font; drawing text with " + files.fallback);
+        files.regular = files.fallback;
+        files.bold = files.fallbackBold;
+    } else if (!IsFile(files.bold)) {
+        files.bold.clear();
+    }
+    return files;
+}
 
 std::string FontLocator::Find(std::string_view configuredPath) {
     const std::string configured(configuredPath);
@@ -33,10 +65,7 @@ std::string FontLocator::Find(std::string_view configuredPath) {
         Logger::Warning(std::string("[Font] ") + kEnvironmentVariable.data() + "=" + fromEnvironment +
                         " is not a file; looking elsewhere");
     }
-    if (std::string matched = FromFontconfig("DejaVuSans"); IsFile(matched)) {
-        return matched;
-    }
-    return std::string(kFallbackPath);
+    return DejaVuSans();
 }
 
 std::string FontLocator::FromFontconfig(std::string_view family) {

@@ -41,7 +41,8 @@ SdlPlatform::SdlPlatform(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("[Window] SDL video cannot start: ") + SDL_GetError());
     }
-    Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // High-DPI aware: the renderer draws at the drawable size, input is mapped to it.
+    Uint32 flags = (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
@@ -64,8 +65,20 @@ SdlPlatform::~SdlPlatform() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+Vec2 SdlPlatform::PixelsPerPoint() const {
+    int points = 0;
+    int pointsHigh = 0;
+    int pixels = 0;
+    int pixelsHigh = 0;
+    SDL_GetWindowSize(window_, &points, &pointsHigh);
+    SDL_GetWindowSizeInPixels(window_, &pixels, &pixelsHigh);
+    return {points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.f,
+            pointsHigh > 0 ? static_cast<float>(pixelsHigh) / static_cast<float>(pointsHigh) : 1.f};
+}
+
 void SdlPlatform::Poll(InputState& input, PlatformEvents& events) {
     ++polls_;
+    pixelsPerPoint_ = PixelsPerPoint();
     input.ClearFrameEvents();
     input.mousePresent = mousePresent_;
     input.touchSupported = !mousePresent_ || SDL_GetNumTouchDevices() > 0;
@@ -97,8 +110,7 @@ void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEven
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.mousePosition = {static_cast<float>(event.motion.x),
-                                       static_cast<float>(event.motion.y)};
+                input.mousePosition = ToPixels(event.motion.x, event.motion.y);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -108,7 +120,7 @@ void SdlPlatform::Handle(const SDL_Event& event, InputState& input, PlatformEven
                 break;
             }
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            input.mousePosition = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            input.mousePosition = ToPixels(event.button.x, event.button.y);
             input.mouseDown[button] = down;
             (down ? input.mousePressedThisFrame : input.mouseReleasedThisFrame)[button] = true;
             break;
@@ -201,7 +213,7 @@ void SdlPlatform::HandleKey(const SDL_Event& event, InputState& input) {
 void SdlPlatform::HandleFinger(const SDL_Event& event, InputState& input) {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
     const Vec2 position{event.tfinger.x * static_cast<float>(width),
                         event.tfinger.y * static_cast<float>(height)};
     if (event.type == SDL_FINGERDOWN) {
@@ -275,7 +287,7 @@ void SdlPlatform::WaitForNextFrame(double targetFrameSeconds) {
 Rect SdlPlatform::SafeArea() const {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
     return {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 

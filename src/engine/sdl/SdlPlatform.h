@@ -17,7 +17,8 @@ namespace hb::engine {
 /// The SDL window and the input and app events it receives. Touch and mouse arrive apart (SDL's
 /// mouse-from-touch and touch-from-mouse copies are switched off), fingers get the lowest free
 /// id, like fingers on a phone. Minimising or going to the background pauses; focus follows
-/// the window's keyboard focus.
+/// the window's keyboard focus. Positions are in the window's pixels (its drawable size, which
+/// on a high-DPI screen is larger than its size in points).
 class SdlPlatform : public IPlatform {
 public:
     struct Settings {
@@ -57,6 +58,10 @@ private:
     void SetPaused(bool paused, PlatformEvents& events);
     void SetFocus(bool focus, PlatformEvents& events);
     int AssignFingerId(std::int64_t sdlId);
+    Vec2 PixelsPerPoint() const;
+    Vec2 ToPixels(int x, int y) const {
+        return {static_cast<float>(x) * pixelsPerPoint_.x, static_cast<float>(y) * pixelsPerPoint_.y};
+    }
 
     SDL_Window* window_ = nullptr;
     std::uint32_t windowId_ = 0;
@@ -68,6 +73,7 @@ private:
     bool up_ = false;
     bool down_ = false;
     std::vector<Finger> fingers_;  // fingers down now
+    Vec2 pixelsPerPoint_{1, 1};
     double fixedStepSec_ = 0;
     long long polls_ = 0;
     std::uint64_t counterStart_ = 0;

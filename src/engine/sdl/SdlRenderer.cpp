@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -38,12 +39,54 @@ SDL_Rect ToPixels(Rect rect) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+bool Near(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
+
+std::optional<SdlRenderer::QuadCopy> SdlRenderer::AxisAlignedCopy(const SDL_Vertex& a, const SDL_Vertex& b,
+                                                                  const SDL_Vertex& c, const SDL_Vertex& d,
+                                                                  int textureWidth, int textureHeight) {
+    // a-b and c-d run along x, b-c and d-a along y, in the window and in the texture alike.
+    const bool aligned = Near(a.position.y, b.position.y) && Near(b.position.x, c.position.x) &&
+                         Near(c.position.y, d.position.y) && Near(d.position.x, a.position.x) &&
+                         Near(a.tex_coord.y, b.tex_coord.y) && Near(b.tex_coord.x, c.tex_coord.x) &&
+                         Near(c.tex_coord.y, d.tex_coord.y) && Near(d.tex_coord.x, a.tex_coord.x);
+    if (!aligned || !SameColor(a.color, b.color) || !SameColor(a.color, c.color) ||
+        !SameColor(a.color, d.color)) {
+        return std::nullopt;
+    }
+    const float u0 = a.tex_coord.x * static_cast<float>(textureWidth);
+    const float u1 = b.tex_coord.x * static_cast<float>(textureWidth);
+    const float v0 = a.tex_coord.y * static_cast<float>(textureHeight);
+    const float v1 = d.tex_coord.y * static_cast<float>(textureHeight);
+    // Whole texels only: a part between texels would be sampled differently.
+    if (!Near(u0, std::round(u0)) || !Near(u1, std::round(u1)) || !Near(v0, std::round(v0)) ||
+        !Near(v1, std::round(v1)) || Near(u0, u1) || Near(v0, v1)) {
+        return std::nullopt;
+    }
+    const float dx = b.position.x - a.position.x;
+    const float dy = d.position.y - a.position.y;
+    return QuadCopy{static_cast<int>(std::lround(std::min(u0, u1))),
+                    static_cast<int>(std::lround(std::min(v0, v1))),
+                    static_cast<int>(std::lround(std::abs(u1 - u0))),
+                    static_cast<int>(std::lround(std::abs(v1 - v0))),
+                    {std::min(a.position.x, b.position.x), std::min(a.position.y, d.position.y), std::abs(dx),
+                     std::abs(dy)},
+                    (dx < 0) != (u1 < u0),
+                    (dy < 0) != (v1 < v0),
+                    a.color.r,
+                    a.color.g,
+                    a.color.b,
+                    a.color.a};
+}
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
     : renderer_(CreateRenderer(window, settings.vsync)),
       font_(font),
-      textCache_(renderer_, font, settings.textCacheLines) {}
+      textCache_(renderer_, font, settings.textCacheLines),
+      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {}
 
 SdlRenderer::~SdlRenderer() {
     for (const UploadedTexture& uploaded : uploaded_) {
@@ -51,7 +94,8 @@ SdlRenderer::~SdlRenderer() {
             SDL_DestroyTexture(uploaded.texture);
         }
     }
-    textCache_.Clear();  // its textures die with the renderer
+    textCache_.Clear();  // their textures die with the renderer
+    shapeCache_.Clear();
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -72,10 +116,17 @@ void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) 
     ConvertGeometry(list);
     for (const DrawCommand& command : list.commands) {
         ApplyClip(command);
-        if (command.kind == DrawCommand::Kind::Triangles) {
-            DrawTriangles(command, textures);
-        } else {
-            DrawText(command, list);
+        switch (command.kind) {
+            case DrawCommand::Kind::Triangles:
+                DrawTriangles(command,
+                              command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures));
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(command, list);
+                break;
+            case DrawCommand::Kind::Shape:
+                DrawShape(command, list);
+                break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -99,7 +150,7 @@ void SdlRenderer::ConvertGeometry(const DrawList& list) {
         vertices_[i] = SDL_Vertex{
             {from.position.x, from.position.y},
             {ToByte(from.color.r), ToByte(from.color.g), ToByte(from.color.b), ToByte(from.color.a)},
-            {from.uv.x, from.uv.y}};
+            {std::clamp(from.uv.x, 0.f, 1.f), std::clamp(from.uv.y, 0.f, 1.f)}};  // SDL refuses others
     }
     indices_.resize(list.indices.size());
     std::copy(list.indices.begin(), list.indices.end(), indices_.begin());
@@ -119,16 +170,102 @@ void SdlRenderer::ApplyClip(const DrawCommand& command) {
     }
 }
 
-void SdlRenderer::DrawTriangles(const DrawCommand& command, const TextureRegistry& textures) {
+void SdlRenderer::DrawTriangles(const DrawCommand& command, SDL_Texture* texture) {
     const std::size_t vertexEnd = std::size_t{command.firstVertex} + command.vertexCount;
     const std::size_t indexEnd = std::size_t{command.firstIndex} + command.indexCount;
     if (command.vertexCount == 0 || vertexEnd > vertices_.size() || indexEnd > indices_.size()) {
         return;
     }
-    SDL_Texture* texture = command.textureId == 0 ? nullptr : TextureFor(command.textureId, textures);
+    const SDL_Vertex* vertices = &vertices_[command.firstVertex];
+    const int vertexCount = static_cast<int>(command.vertexCount);
     const int* indices = command.indexCount == 0 ? nullptr : &indices_[command.firstIndex];
-    SDL_RenderGeometry(renderer_, texture, &vertices_[command.firstVertex],
-                       static_cast<int>(command.vertexCount), indices, static_cast<int>(command.indexCount));
+    if (texture != nullptr && CopyQuads(command, texture)) {
+        return;
+    }
+    if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices,
+                           static_cast<int>(command.indexCount)) == 0) {
+        return;
+    }
+    if (!refusalLogged_) {
+        Logger::Warning(std::string("[Render] SDL refused triangles; drawing them one by one: ") +
+                        SDL_GetError());
+        refusalLogged_ = true;
+    }
+    // Only the triangles SDL refuses are lost, never the rest of the command.
+    const int triangles = indices == nullptr ? vertexCount / 3 : static_cast<int>(command.indexCount) / 3;
+    for (int triangle = 0; triangle < triangles; ++triangle) {
+        SDL_Vertex corners[3];
+        bool valid = true;
+        for (int corner = 0; corner < 3; ++corner) {
+            const int index = indices == nullptr ? triangle * 3 + corner : indices[triangle * 3 + corner];
+            valid = valid && index >= 0 && index < vertexCount;
+            corners[corner] = valid ? vertices[index] : SDL_Vertex{};
+        }
+        if (valid) {
+            SDL_RenderGeometry(renderer_, texture, corners, 3, nullptr, 0);
+        }
+    }
+}
+
+bool SdlRenderer::CopyQuads(const DrawCommand& command, SDL_Texture* texture) {
+    // Quads as the draw context makes them: triangles (a, b, c) and (a, c, d).
+    if (command.indexCount == 0 || command.indexCount % 6 != 0) {
+        return false;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Vertex* vertices = &vertices_[command.firstVertex];
+    const int* indices = &indices_[command.firstIndex];
+    copies_.clear();
+    for (std::uint32_t first = 0; first < command.indexCount; first += 6) {
+        const int* quad = indices + first;
+        if (quad[3] != quad[0] || quad[4] != quad[2]) {
+            return false;
+        }
+        for (int corner = 0; corner < 6; ++corner) {
+            if (quad[corner] < 0 || quad[corner] >= static_cast<int>(command.vertexCount)) {
+                return false;
+            }
+        }
+        std::optional<QuadCopy> copy =
+            AxisAlignedCopy(vertices[quad[0]], vertices[quad[1]], vertices[quad[2]], vertices[quad[5]],
+                            textureWidth, textureHeight);
+        if (!copy) {
+            return false;
+        }
+        copies_.push_back(*copy);
+    }
+    for (const QuadCopy& copy : copies_) {
+        SDL_SetTextureColorMod(texture, copy.red, copy.green, copy.blue);
+        SDL_SetTextureAlphaMod(texture, copy.alpha);
+        const SDL_Rect source{copy.sourceX, copy.sourceY, copy.sourceWidth, copy.sourceHeight};
+        const SDL_FRect target{copy.target.x, copy.target.y, copy.target.width, copy.target.height};
+        if (!copy.flipX && !copy.flipY) {
+            SDL_RenderCopyF(renderer_, texture, &source, &target);  // the software renderer's fast path
+            continue;
+        }
+        const auto flip = static_cast<SDL_RendererFlip>((copy.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (copy.flipY ? SDL_FLIP_VERTICAL : 0));
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, 0, nullptr, flip);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void SdlRenderer::DrawShape(const DrawCommand& command, const DrawList& list) {
+    if (command.shapeIndex >= list.shapes.size()) {
+        return;
+    }
+    const PixelShape& shape = list.shapes[command.shapeIndex];
+    const std::size_t svgEnd = std::size_t{shape.svgOffset} + shape.svgLength;
+    const std::string_view svgName =
+        svgEnd <= list.text.size() ? std::string_view(list.text).substr(shape.svgOffset, shape.svgLength)
+                                   : std::string_view();
+    if (SDL_Texture* texture = shapeCache_.Get(shape, svgName)) {
+        DrawTriangles(command, texture);
+    }
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {
@@ -155,24 +292,43 @@ void SdlRenderer::DrawText(const DrawCommand& command, const DrawList& list) {
 }
 
 void SdlRenderer::DrawTextLine(std::string_view line, const DrawCommand& command, float top) {
-    const SdlTextCache::Line& rendered = textCache_.Get(line, SdlFont::PixelSize(command.fontSize));
-    if (rendered.texture == nullptr) {
+    const TextStyle& style = command.textStyle;
+    const SdlTextCache::Face face{SdlFont::PixelSize(command.fontSize), style.weight, 0};
+    const SdlTextCache::Line glyphs = textCache_.Get(line, face);
+    if (glyphs.texture == nullptr) {
         return;
     }
     const Rect& box = command.rect;
     float left = box.x;
     if (command.align == TextAlign::Center) {
-        left += (box.width - static_cast<float>(rendered.width)) / 2;
+        left += (box.width - static_cast<float>(glyphs.width)) / 2;
     } else if (command.align == TextAlign::Right) {
-        left += box.width - static_cast<float>(rendered.width);
+        left += box.width - static_cast<float>(glyphs.width);
     }
-    const Color color = command.color;
-    SDL_SetTextureColorMod(rendered.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-    SDL_SetTextureAlphaMod(rendered.texture, ToByte(color.a));
     // Whole pixels keep the glyphs sharp.
-    const SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                          rendered.width, rendered.height};
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
+    const int x = static_cast<int>(std::lround(left));
+    const int y = static_cast<int>(std::lround(top));
+    const int outlinePx =
+        style.HasOutline() ? std::max(1, static_cast<int>(std::lround(style.outlineWidth))) : 0;
+    const SdlTextCache::Line outline =
+        outlinePx > 0 ? textCache_.Get(line, {face.pixelSize, face.weight, outlinePx}) : SdlTextCache::Line{};
+    const int grown = outline.texture != nullptr ? outlinePx : 0;
+    if (style.HasShadow()) {
+        const SdlTextCache::Line& under = outline.texture != nullptr ? outline : glyphs;
+        DrawLineTexture(under, x - grown + static_cast<int>(std::lround(style.shadowOffset.x)),
+                        y - grown + static_cast<int>(std::lround(style.shadowOffset.y)), style.shadowColor);
+    }
+    if (outline.texture != nullptr) {
+        DrawLineTexture(outline, x - grown, y - grown, style.outlineColor);
+    }
+    DrawLineTexture(glyphs, x, y, command.color);
+}
+
+void SdlRenderer::DrawLineTexture(const SdlTextCache::Line& line, int x, int y, Color color) {
+    SDL_SetTextureColorMod(line.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(line.texture, ToByte(color.a));
+    const SDL_Rect target{x, y, line.width, line.height};
+    SDL_RenderCopy(renderer_, line.texture, nullptr, &target);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(int id, const TextureRegistry& textures) {

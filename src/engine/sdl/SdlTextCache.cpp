@@ -3,15 +3,16 @@
 #include <functional>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "engine/sdl/SdlFont.h"
 
 namespace hb::engine {
 
 std::size_t SdlTextCache::KeyHash::operator()(KeyView key) const {
-    return std::hash<std::string_view>{}(key.text) ^
-           (static_cast<std::size_t>(key.pixelSize) * 0x9E3779B97F4A7C15ull);
+    const std::size_t face = static_cast<std::size_t>(key.face.pixelSize) |
+                             static_cast<std::size_t>(key.face.weight) << 16 |
+                             static_cast<std::size_t>(key.face.outlinePx) << 20;
+    return std::hash<std::string_view>{}(key.text) ^ (face * 0x9E3779B97F4A7C15ull);
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFont& font, std::size_t capacity)
@@ -31,32 +32,28 @@ void SdlTextCache::Clear() {
     entries_.clear();
 }
 
-const SdlTextCache::Line& SdlTextCache::Get(std::string_view utf8, int pixelSize) {
-    if (auto found = index_.find(KeyView{utf8, pixelSize}); found != index_.end()) {
+const SdlTextCache::Line& SdlTextCache::Get(std::string_view utf8, Face face) {
+    if (auto found = index_.find(KeyView{utf8, face}); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->line;
     }
     if (entries_.size() == capacity_) {
         Entry& oldest = entries_.back();
-        index_.erase(KeyView{oldest.text, oldest.pixelSize});
+        index_.erase(KeyView{oldest.text, oldest.face});
         if (oldest.line.texture != nullptr) {
             SDL_DestroyTexture(oldest.line.texture);
         }
         entries_.pop_back();
     }
-    entries_.push_front(Entry{std::string(utf8), pixelSize, {}});
+    entries_.push_front(Entry{std::string(utf8), face, {}});
     Entry& entry = entries_.front();
-    entry.line = Render(entry.text, pixelSize);
-    index_.emplace(KeyView{entry.text, pixelSize}, entries_.begin());
+    entry.line = Render(entry.text, face);
+    index_.emplace(KeyView{entry.text, face}, entries_.begin());
     return entry.line;
 }
 
-SdlTextCache::Line SdlTextCache::Render(const std::string& text, int pixelSize) {
-    TTF_Font* font = font_.AtSize(pixelSize);
-    if (font == nullptr || text.empty()) {
-        return {};
-    }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+SdlTextCache::Line SdlTextCache::Render(const std::string& text, Face face) {
+    SDL_Surface* surface = font_.Render(text, face.pixelSize, face.weight, face.outlinePx);
     if (surface == nullptr) {
         return {};
     }

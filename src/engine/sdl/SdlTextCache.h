@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/TextStyle.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -14,7 +16,8 @@ namespace hb::engine {
 class SdlFont;
 
 /// Rendered lines of text as textures, least recently used first out. Lines are rendered white
-/// and tinted when drawn, so a colour or alpha tween reuses one texture.
+/// and tinted when drawn, so a colour or alpha tween reuses one texture; an outline is its own
+/// line, drawn under the glyphs.
 class SdlTextCache {
 public:
     struct Line {
@@ -28,8 +31,17 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    /// The texture of one line at a whole pixel size; valid until the next call.
-    const Line& Get(std::string_view utf8, int pixelSize);
+    /// Which rendering of a line.
+    struct Face {
+        int pixelSize = 0;
+        FontWeight weight = FontWeight::Regular;
+        int outlinePx = 0;  // above 0: the outline around the glyphs, that much wider each side
+
+        friend bool operator==(Face, Face) = default;
+    };
+
+    /// The texture of one line; valid until the next call.
+    const Line& Get(std::string_view utf8, Face face);
     /// Destroys every texture.
     void Clear();
     std::size_t Size() const { return entries_.size(); }
@@ -38,11 +50,11 @@ public:
 private:
     struct KeyView {
         std::string_view text;
-        int pixelSize = 0;
+        Face face;
     };
     struct Entry {
         std::string text;
-        int pixelSize = 0;
+        Face face;
         Line line;
     };
     struct KeyHash {
@@ -51,10 +63,10 @@ private:
     };
     struct KeyEqual {
         using is_transparent = void;
-        bool operator()(KeyView a, KeyView b) const { return a.pixelSize == b.pixelSize && a.text == b.text; }
+        bool operator()(KeyView a, KeyView b) const { return a.face == b.face && a.text == b.text; }
     };
 
-    Line Render(const std::string& text, int pixelSize);
+    Line Render(const std::string& text, Face face);
 
     SDL_Renderer* renderer_;
     SdlFont& font_;

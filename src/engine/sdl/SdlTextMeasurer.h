@@ -12,6 +12,7 @@ class SdlTextMeasurer : public ITextMeasurer {
 public:
     explicit SdlTextMeasurer(SdlFont& font) : font_(font) {}
     Vec2 Measure(std::string_view utf8, float fontSize) const override;
+    Vec2 MeasureStyled(std::string_view utf8, float fontSize, FontWeight weight) const override;
 
 private:
     SdlFont& font_;

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Cloneable.h"
+#include "engine/core/NineSlice.h"
+#include "engine/core/VectorShape.h"
 #include "engine/layout/IPreferredSize.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/FillMethod.h"
@@ -14,17 +17,27 @@
 
 namespace hb::engine {
 
-/// A picture filling its rectangle: a solid colour, or a named sprite from the texture
-/// registry tinted by the colour. A Filled image shows only FillAmount of itself, swept
+/// A picture filling its rectangle: a solid colour, a named sprite from the texture registry or
+/// a vector shape, tinted by the colour. A Sliced image keeps its corners' size while the rest
+/// stretches (panels, buttons). A Filled image shows only FillAmount of itself, swept
 /// horizontally, vertically or around its centre.
 class Image : public Cloneable<Image, Graphic>, public IPreferredSize {
 public:
-    enum class Type : std::uint8_t { Simple, Filled };
+    enum class Type : std::uint8_t { Simple, Sliced, Filled };
 
     /// The texture's name in the registry; empty for a solid colour. A name not (yet)
     /// registered draws nothing and is looked up again next frame.
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string name);
+
+    /// A vector shape drawn instead of the sprite, rasterised at the size it is shown.
+    const std::optional<VectorShape>& Shape() const { return shape_; }
+    void SetShape(VectorShape shape) { shape_ = std::move(shape); }
+    void ClearShape() { shape_.reset(); }
+    /// Sliced sprites: the texels each corner of the sprite spans, drawn one local unit a texel.
+    /// (A sliced shape finds its corners from its rounding.)
+    SliceBorder GetSliceBorder() const { return sliceBorder_; }
+    void SetSliceBorder(SliceBorder texels) { sliceBorder_ = texels; }
 
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
@@ -47,9 +60,13 @@ protected:
 
 private:
     Vec2 SpriteSize() const;
+    void DrawShape(DrawContext& context, Rect local);
+    void DrawSlicedSprite(DrawContext& context, Rect local);
 
     std::string sprite_;
     int spriteId_ = 0;  // resolved on first draw
+    std::optional<VectorShape> shape_;
+    SliceBorder sliceBorder_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     FillOrigin fillOrigin_ = FillOrigin::Top;

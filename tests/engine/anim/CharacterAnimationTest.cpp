@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/CharacterAnimationMapper.h"
@@ -19,12 +21,35 @@ TEST(SkeletonAnimation, ActionsCompleteIntoTheQueuedIdle) {
     ASSERT_TRUE(skeleton.SetAnimation("action0", false));
     skeleton.QueueAnimation("idle0", true);
     headless.Run(15, 0.02);  // 0.3 s: the top of the hop
-    EXPECT_NEAR(character.LocalPosition().y, 2 + skeleton.moveScale, 1e-3f);
+    EXPECT_NEAR(skeleton.Rig().LocalPosition().y, skeleton.moveScale, 1e-3f);
+    EXPECT_EQ(character.LocalPosition(), (Vec3{1, 2, 0}));
     headless.Run(20, 0.02);
     EXPECT_EQ(completed, (std::vector<std::string>{"action0"}));
     EXPECT_EQ(skeleton.CurrentAnimation(), "idle0");
     EXPECT_TRUE(skeleton.Looping());
     EXPECT_FALSE(skeleton.SetAnimation("dance", true));
+}
+
+TEST(SkeletonAnimation, PosesItsRigAndLeavesTheObjectToTweensEvenWhenSetBeforeWaking) {
+    HeadlessEngine headless;
+    Scene& scene = headless.engine.GetScene();
+    SceneObject& character = scene.CreateObject("Frog");
+    character.SetActive(false);
+    character.SetLocalPosition({3, 4, 0});
+    SkeletonAnimation& skeleton = character.AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(skeleton.SetAnimation("action0", true));  // before the object first wakes
+    character.SetActive(true);
+    headless.engine.Tweens().Move(character, {5, 4, 0}, 0.4f).SetEase(Ease::Linear);
+    headless.Run(10, 0.02);
+    EXPECT_NEAR(character.LocalPosition().x, 4, 1e-3f);  // halfway: the tween is kept
+    EXPECT_NEAR(character.LocalPosition().y, 4, 1e-3f);
+    EXPECT_NEAR(skeleton.Rig().LocalPosition().y, skeleton.moveScale * std::sin(3.14159265f / 3), 1e-3f);
+    EXPECT_EQ(skeleton.Rig().Parent(), &character);
+
+    SceneObject& copy = scene.CloneObject(character);
+    SkeletonAnimation& copied = *copy.GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(copied.Rig().Parent(), &copy);  // the copy poses its own rig
+    EXPECT_EQ(copy.ChildCount(), 1u);
 }
 
 TEST(CharacterAnimationMapper, PlaysTheMappedAnimationOnce) {

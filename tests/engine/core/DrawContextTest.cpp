@@ -67,5 +67,46 @@ TEST_F(DrawContextTest, BatchesBreakOnTextureClipAndText) {
     EXPECT_EQ(list.text.substr(text.textOffset, text.textLength), "Hi");
 }
 
+TEST_F(DrawContextTest, ShapesGoToTheBackendInPixelsWithRoomForTheirShadow) {
+    VectorShape panel = VectorShape::RoundedRect(16, {1, 0, 0, 1});
+    panel.style.outlineWidth = 2;
+    panel.style.shadowColor = {0, 0, 0, 0.2f};
+    panel.style.shadowOffset = {0, -4};  // below, y up
+    panel.style.shadowBlur = 8;
+    context.AddShape(panel, {10, 20, 30, 40});
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].kind, DrawCommand::Kind::Shape);
+    const PixelShape& pixels = list.shapes[0];
+    EXPECT_FLOAT_EQ(pixels.cornerRadius, 32);
+    EXPECT_FLOAT_EQ(pixels.style.outlineWidth, 4);
+    EXPECT_EQ(pixels.style.shadowOffset, (Vec2{0, 8}));  // below is down in the window
+    EXPECT_FLOAT_EQ(pixels.style.shadowBlur, 16);
+    EXPECT_EQ(pixels.padding, 1 + 16 + 8);
+    EXPECT_EQ(pixels.width, 60 + 2 * pixels.padding);
+    EXPECT_EQ(pixels.height, 80 + 2 * pixels.padding);
+    // The quad covers the shape and its padding, the raster's top on the shape's top.
+    EXPECT_EQ(list.vertices[0].position, (Vec2{20.f - pixels.padding, 80.f - pixels.padding}));
+    EXPECT_EQ(list.vertices[0].uv, (Vec2{0, 0}));
+    EXPECT_EQ(list.vertices[2].position, (Vec2{80.f + pixels.padding, 160.f + pixels.padding}));
+    EXPECT_FLOAT_EQ(list.vertices[0].color.a, 0.5f);  // the group alpha tints it
+}
+
+TEST_F(DrawContextTest, SlicedShapesKeepOneRasterAndTheirCornersAtAnySize) {
+    const VectorShape button = VectorShape::RoundedRect(12, {0, 1, 0, 1});
+    context.AddSlicedShape(button, {0, 0, 40, 20});
+    context.AddSlicedShape(button, {0, 0, 90, 30});
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.shapes[0], list.shapes[1]);  // one raster for both sizes
+    EXPECT_EQ(list.commands[1].vertexCount, 16u);
+    EXPECT_EQ(list.commands[1].indexCount, 54u);
+    // Corners: the padding and the 24-pixel rounding plus one, whatever the size.
+    const PixelShape& pixels = list.shapes[0];
+    const float corner = static_cast<float>(pixels.padding) + 25;
+    const DrawVertex* wide = &list.vertices[16];
+    EXPECT_FLOAT_EQ(wide[1].position.x - wide[0].position.x, corner);
+    EXPECT_FLOAT_EQ(wide[3].position.x - wide[2].position.x, corner);
+    EXPECT_FLOAT_EQ(wide[1].uv.x, corner / static_cast<float>(pixels.width));
+}
+
 }  // namespace
 }  // namespace hb::engine

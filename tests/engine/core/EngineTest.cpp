@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ protected:
     void OnDestroy() override { Write("OnDestroy"); }
     void OnApplicationFocus(bool focus) override { Write(focus ? "Focus" : "Unfocus"); }
     void OnApplicationPause(bool paused) override { Write(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Write("Quit"); }
 
 private:
     void Write(const char* what) { log_.push_back(name_ + "." + what); }
@@ -182,6 +184,37 @@ TEST_F(EngineTest, QuitTargetFrameRateVolumeAndSafeArea) {
     EXPECT_EQ(canvas, (Rect{0, 96, 1080, 1728}));
     headless.platform.RequestQuit();
     EXPECT_FALSE(headless.Step(0.02));
+}
+
+TEST_F(EngineTest, QuitReachesComponentsOnceWhetherTheWindowOrTheGameAsks) {
+    const auto quits = [&] { return std::count(log.begin(), log.end(), "a.Quit"); };
+    AddRecorder("a");
+    headless.Step(0.02);
+    headless.platform.RequestQuit();
+    EXPECT_FALSE(headless.Step(0.02));
+    EXPECT_EQ(quits(), 1);
+    headless.Step(0.02);
+    EXPECT_EQ(quits(), 1);
+
+    Log asked;
+    {
+        HeadlessEngine other;
+        Recorder& quitter = other.engine.GetScene().CreateObject("b").AddComponent<Recorder>(asked, "b");
+        quitter.onUpdate = [&] { other.engine.Quit(); };
+        EXPECT_FALSE(other.Step(0.02));
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), "b.Quit"), 1);
+    }
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "b.Quit"), 1);  // not again when the engine goes
+}
+
+TEST_F(EngineTest, AnEngineThatEndsWithoutQuittingStillTellsItsComponents) {
+    Log ended;
+    {
+        HeadlessEngine other;
+        other.engine.GetScene().CreateObject("c").AddComponent<Recorder>(ended, "c");
+        other.Step(0.02);
+    }
+    EXPECT_EQ(std::count(ended.begin(), ended.end(), "c.Quit"), 1);
 }
 
 TEST_F(EngineTest, UnloadKeepsMarkedRoots) {

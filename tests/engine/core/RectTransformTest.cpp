@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/SpaceConverter.h"
 #include "engine/headless/HeadlessEngine.h"
 
 namespace hb::engine {
@@ -74,26 +75,50 @@ TEST(RectTransform, ScaleAndRotationTurnAboutThePivot) {
     EXPECT_FALSE(rect.ContainsWindowPoint({270 + 60, 480}));
 }
 
-TEST(CanvasScaler, KeepsTheReferenceVisibleAndGrowsTheLongerSide) {
+TEST(CanvasScaler, KeepsTheAspectCentredBetweenBars) {
     const struct {
         Vec2 window;
         float scale;
-        Vec2 canvas;
-    } cases[] = {{{1080, 1920}, 1, {1080, 1920}},
-                 {{540, 960}, 0.5f, {1080, 1920}},
-                 {{1080, 2400}, 1, {1080, 2400}},
-                 {{1920, 1080}, 0.5625f, {3413.333f, 1920}}};
+        Rect viewport;
+    } cases[] = {{{1080, 1920}, 1, {0, 0, 1080, 1920}},
+                 {{540, 960}, 0.5f, {0, 0, 540, 960}},
+                 {{1080, 2400}, 1, {0, 240, 1080, 1920}},
+                 {{1920, 1080}, 0.5625f, {656.25f, 0, 607.5f, 1080}},
+                 {{2160, 3840}, 2, {0, 0, 2160, 3840}}};  // a high-DPI drawable
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
         CanvasScaler scaler;
         scaler.SetWindowSize(c.window);
         EXPECT_FLOAT_EQ(scaler.Scale(), c.scale);
-        EXPECT_NEAR(scaler.CanvasSize().x, c.canvas.x, 1e-2f);
-        EXPECT_NEAR(scaler.CanvasSize().y, c.canvas.y, 1e-2f);
+        EXPECT_EQ(scaler.CanvasSize(), (Vec2{1080, 1920}));
+        ExpectRect(scaler.Viewport(), c.viewport);
+        const Vec2 topLeft = scaler.CanvasToWindow({0, 1920});
+        EXPECT_NEAR(topLeft.x, c.viewport.x, 1e-3f);
+        EXPECT_NEAR(topLeft.y, c.viewport.y, 1e-3f);
         const Vec2 back = scaler.WindowToCanvas(scaler.CanvasToWindow({100, 200}));
         EXPECT_NEAR(back.x, 100, 1e-3f);
         EXPECT_NEAR(back.y, 200, 1e-3f);
     }
+}
+
+TEST(SpaceConverter, WorldCanvasAndWindowAgreeInALetterboxedWindow) {
+    CanvasScaler canvas;
+    canvas.SetWindowSize({1920, 1080});
+    Camera camera;
+    camera.SetViewport(canvas.Viewport());
+    camera.position = {2, 1, -10};
+    const SpaceConverter spaces(canvas, camera);
+    // The camera looks at the canvas centre; its view is 10 units high over 1920 canvas units.
+    const Vec2 centre = spaces.WorldToCanvas({2, 1});
+    EXPECT_NEAR(centre.x, 540, 1e-2f);
+    EXPECT_NEAR(centre.y, 960, 1e-2f);
+    const Vec2 up = spaces.WorldToCanvas({2, 6});
+    EXPECT_NEAR(up.y, 1920, 1e-2f);
+    const Vec2 world = spaces.CanvasToWorld({1080, 0});
+    EXPECT_NEAR(world.x, 2 + 5 * 1080.f / 1920, 1e-4f);
+    EXPECT_NEAR(world.y, -4, 1e-4f);
+    const Vec2 window = spaces.CanvasToWindow({0, 0});
+    EXPECT_EQ(spaces.WindowToWorld(window), spaces.CanvasToWorld({0, 0}));
 }
 
 TEST(Camera, WorldAndViewportRoundTrip) {

@@ -61,10 +61,13 @@ TEST(TransformCache, AResizedWindowMovesRootRectangles) {
     corner.Layout().SetPivot({1, 1});
     ui.Frame();
     EXPECT_EQ(corner.Layout().CanvasRect().x, 1080 - 100);
-    ui.headless.renderer.SetWindowSize({1080, 960});  // landscape: the canvas widens
+    ui.headless.renderer.SetWindowSize({1080, 960});  // landscape: the canvas sits between bars
     ui.Frame();
-    EXPECT_EQ(corner.Layout().CanvasRect().x, ui.headless.engine.Canvas().CanvasSize().x - 100);
-    EXPECT_GT(ui.headless.engine.Canvas().CanvasSize().x, 1080);
+    const Rect viewport = ui.headless.engine.Canvas().Viewport();
+    const float scale = viewport.height / 1920;
+    EXPECT_GT(viewport.x, 0);
+    EXPECT_NEAR(corner.Layout().WindowRect().x, viewport.x + (1080 - 100) * scale, 1e-3);
+    EXPECT_NEAR(corner.Layout().WindowRect().width, 100 * scale, 1e-3);
 }
 
 }  // namespace

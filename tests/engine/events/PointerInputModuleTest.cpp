@@ -38,6 +38,35 @@ TEST(PointerInputModule, PressClickAndScrollBubbleToTheNearestHandler) {
     EXPECT_EQ(ui.log, (Log{"parent:enter", "parent:down", "parent:up", "parent:click1", "parent:scroll"}));
 }
 
+TEST(PointerInputModule, ClicksMapThroughTheLetterboxedCanvas) {
+    ModuleScene ui;
+    ui.headless.renderer.SetWindowSize({960, 540});  // landscape: the canvas sits between bars
+    ui.Recorded("middle", {0, 0});
+    ui.Recorded("right", {400, 0});
+    ui.Frame();
+    const SpaceConverter spaces = ui.headless.engine.Spaces();
+    const struct {
+        Vec2 windowPx;
+        const char* hit;
+    } cases[] = {{spaces.CanvasToWindow({540, 960}), "middle"},
+                 {spaces.CanvasToWindow({940, 960}), "right"},
+                 {{100, 270}, nullptr},  // the bar left of the canvas
+                 {{480, 270}, "middle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowPx.x << "," << c.windowPx.y);
+        ui.log.clear();
+        ui.Platform().ClickMouse(c.windowPx);
+        ui.Frame();
+        const std::string click = c.hit ? std::string(c.hit) + ":click1" : "";
+        EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), click), c.hit ? 1 : 0);
+        EXPECT_EQ(std::count_if(ui.log.begin(), ui.log.end(),
+                                [](const std::string& line) { return line.ends_with("click1"); }),
+                  c.hit ? 1 : 0);
+        ui.Platform().MoveMouse({0, 0});
+        ui.Frame();
+    }
+}
+
 TEST(PointerInputModule, EnterAndExitStopAtTheCommonParent) {
     ModuleScene ui;
     SceneObject& parent = ui.Recorded("P", {0, 0});

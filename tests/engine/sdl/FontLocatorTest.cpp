@@ -47,6 +47,20 @@ TEST_F(FontLocatorTest, FirstExistingCandidateWins) {
     }
 }
 
+TEST_F(FontLocatorTest, FacesAreComfortaaOverDejaVuUnlessOneFileIsNamed) {
+    const FontFiles faces = FontLocator::FindFaces("");
+    EXPECT_NE(faces.regular.find("Comfortaa-Regular"), std::string::npos) << faces.regular;
+    EXPECT_NE(faces.bold.find("Comfortaa-Bold"), std::string::npos) << faces.bold;
+    EXPECT_NE(faces.fallback.find("DejaVuSans"), std::string::npos) << faces.fallback;
+    EXPECT_NE(faces.fallbackBold.find("DejaVuSans-Bold"), std::string::npos) << faces.fallbackBold;
+
+    setenv(FontLocator::kEnvironmentVariable.data(), fromEnvironment_.c_str(), 1);
+    const FontFiles named = FontLocator::FindFaces("");
+    EXPECT_EQ(named.regular, fromEnvironment_);
+    EXPECT_EQ(named.bold, "");  // the named file, emboldened
+    EXPECT_EQ(named.fallback, faces.fallback);
+}
+
 TEST_F(FontLocatorTest, FontconfigFindsDejaVu) {
     EXPECT_NE(FontLocator::FromFontconfig("DejaVuSans").find("DejaVuSans"), std::string::npos);
 }

@@ -24,6 +24,20 @@ TEST(SdlFont, MeasuresWithTheDrawnFont) {
     EXPECT_EQ(measurer.Measure("", 20).y, short20.y);
 }
 
+TEST(SdlFont, GlyphsTheFaceLacksComeFromTheFallback) {
+    const FontFiles files = FontLocator::FindFaces("");
+    ASSERT_NE(files.regular.find("Comfortaa"), std::string::npos) << files.regular;
+    SdlFont face(files);
+    SdlFont faceOnly(files.regular);
+    SdlFont fallbackOnly(files.fallback);
+    const char* heart = "\u2665";  // not in Comfortaa
+    EXPECT_EQ(face.Measure(heart, 40).x, fallbackOnly.Measure(heart, 40).x);
+    EXPECT_NE(face.Measure(heart, 40).x, faceOnly.Measure(heart, 40).x);
+    EXPECT_EQ(face.Measure(std::string("ab") + heart, 40).x,
+              faceOnly.Measure("ab", 40).x + fallbackOnly.Measure(heart, 40).x);
+    EXPECT_GT(face.Measure("Bloom", 40, FontWeight::Bold).x, face.Measure("Bloom", 40).x);
+}
+
 TEST(SdlFont, PixelSizeIsWholeAndBounded) {
     const struct {
         float fontSize;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -9,9 +10,11 @@
 
 #include "core/log/Logger.h"
 #include "engine/core/DrawCommand.h"
+#include "engine/core/DrawContext.h"
 #include "engine/core/TextAlign.h"
 #include "engine/core/Texture.h"
 #include "engine/core/TextureRegistry.h"
+#include "engine/headless/HeadlessTextMeasurer.h"
 #include "engine/sdl/FontLocator.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -173,11 +176,55 @@ TEST_F(SdlRendererTest, UploadsTexturesAndReuploadsANewVersion) {
     EXPECT_TRUE(Near(Pixel(75, 75), {255, 255, 0}));
 }
 
+TEST_F(SdlRendererTest, MirroredAndPartialTextureQuadsKeepTheirTexels) {
+    // Red, green, blue, white side by side; quads that show parts of it, some mirrored.
+    const int id = textures_.Add(
+        "strip", Texture{4, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}, 1});
+    const struct {
+        Vec2 u;  // the texture columns at the quad's left and right edges
+        Rgb left, right;
+    } cases[] = {{{0, 1}, {255, 0, 0}, {255, 255, 255}},
+                 {{1, 0}, {255, 255, 255}, {255, 0, 0}},
+                 {{0.25f, 0.75f}, {0, 255, 0}, {0, 0, 255}},
+                 {{0.75f, 0.25f}, {0, 0, 255}, {0, 255, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.u.x << ".." << c.u.y);
+        list_.Clear();
+        AddQuad({0, 0, 200, 100}, {1, 1, 1, 1}, id);
+        for (int corner : {0, 3}) {
+            list_.vertices[corner].uv.x = c.u.x;
+        }
+        for (int corner : {1, 2}) {
+            list_.vertices[corner].uv.x = c.u.y;
+        }
+        RenderFrame();
+        EXPECT_TRUE(Near(Pixel(5, 50), c.left));
+        EXPECT_TRUE(Near(Pixel(194, 50), c.right));
+    }
+}
+
 TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {
     const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
     AddQuad({0, 0, 100, 100}, {0, 1, 0, 1}, id);
     RenderFrame();
     EXPECT_EQ(Pixel(50, 50), (Rgb{0, 255, 0}));
+}
+
+TEST_F(SdlRendererTest, ATextureCoordinateOutsideTheTextureLosesNoDrawing) {
+    const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
+    AddQuad({0, 0, 50, 50}, {1, 0, 0, 1}, id);
+    AddQuad({100, 0, 50, 50}, {0, 1, 0, 1}, id);
+    // One batch of both quads; the first reaches past the texture's edge.
+    list_.commands[0].vertexCount = 8;
+    list_.commands[0].indexCount = 12;
+    list_.commands.pop_back();
+    for (std::size_t i = 6; i < 12; ++i) {
+        list_.indices[i] += 4;  // the second quad's indices count from the batch's first vertex
+    }
+    list_.vertices[1].uv = {2.5f, 0};
+    RenderFrame();
+    EXPECT_EQ(Pixel(25, 25), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(125, 25), (Rgb{0, 255, 0}));
 }
 
 TEST_F(SdlRendererTest, ClipRectLimitsDrawing) {
@@ -224,6 +271,31 @@ TEST_F(SdlRendererTest, TextColourTintsWithoutNewCacheEntries) {
     EXPECT_EQ(renderer_->TextCache().Size(), 1u);
 }
 
+TEST_F(SdlRendererTest, TextOutlineAndShadowDrawUnderTheGlyphs) {
+    const auto count = [&](Rgb colour) {
+        int pixels = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                pixels += Pixel(x, y) == colour ? 1 : 0;
+            }
+        }
+        return pixels;
+    };
+    AddText("H", {0, 0, kWidth, kHeight}, {1, 0, 0, 1}, 60, TextAlign::Center);
+    RenderFrame();
+    const int plainRed = count({255, 0, 0});
+    ASSERT_GT(plainRed, 50);
+    TextStyle& style = list_.commands.back().textStyle;
+    style.outlineColor = {0, 1, 0, 1};
+    style.outlineWidth = 3;
+    style.shadowColor = {0, 0, 0, 1};
+    style.shadowOffset = {8, 8};
+    RenderFrame();
+    EXPECT_EQ(count({255, 0, 0}), plainRed);  // the glyphs stay on top, whole
+    EXPECT_GT(count({0, 255, 0}), plainRed / 2);
+    EXPECT_GT(count({0, 0, 0}), plainRed / 4);
+}
+
 TEST_F(SdlRendererTest, MultiLineTextStacksLines) {
     AddText("one", {0, 0, kWidth, kHeight}, {1, 1, 1, 1}, 20, TextAlign::Center);
     RenderFrame();
@@ -266,6 +338,40 @@ TEST_F(SdlRendererTest, SkipsCommandsOutsideTheLists) {
     AddQuad({0, 0, 50, 50}, {1, 0, 0, 1}, 42);  // no such texture: drawn plain
     RenderFrame();
     EXPECT_EQ(Pixel(25, 25), (Rgb{255, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, ShapesHaveSmoothRoundEdgesAndAreRasterisedOnce) {
+    // A red disc 80 px wide at (60,10); its shape through a DrawContext, one pixel a unit.
+    TextureRegistry registry;
+    HeadlessTextMeasurer measurer;
+    DrawContext context(list_, registry, measurer);
+    context.BeginObject(Affine2{1, 0, 0, -1, 0, kHeight}, 1);
+    context.AddShape(VectorShape::Circle({1, 0, 0, 1}), {60, 10, 80, 80});
+    RenderFrame();
+    EXPECT_EQ(Pixel(100, 50), (Rgb{255, 0, 0}));  // the centre
+    EXPECT_EQ(Pixel(100, 5), kClearRgb);          // above the rim
+    // Along the rim (off the axes, where the edge falls between pixels) the colour blends into
+    // the background, all around the circle.
+    for (const double degrees : {15.0, 45.0, 70.0, 135.0, 200.0, 300.0}) {
+        SCOPED_TRACE(degrees);
+        const double angle = degrees * 3.14159265 / 180;
+        const Rgb outside = Pixel(static_cast<int>(std::lround(100 + 42 * std::cos(angle))),
+                                  static_cast<int>(std::lround(50 - 42 * std::sin(angle))));
+        const Rgb inside = Pixel(static_cast<int>(std::lround(100 + 37 * std::cos(angle))),
+                                 static_cast<int>(std::lround(50 - 37 * std::sin(angle))));
+        EXPECT_EQ(outside, kClearRgb);
+        EXPECT_EQ(inside, (Rgb{255, 0, 0}));
+        int blended = 0;
+        for (double radius = 38; radius <= 42; radius += 0.25) {
+            const Rgb edge = Pixel(static_cast<int>(100 + radius * std::cos(angle)),
+                                   static_cast<int>(50 - radius * std::sin(angle)));
+            blended += edge.r > 20 && edge.r < 235 ? 1 : 0;
+        }
+        EXPECT_GT(blended, 0) << "a stair-stepped rim has no blended pixel";
+    }
+    EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);
+    RenderFrame();
+    EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);  // the same shape and size: cached
 }
 
 TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathReportsWhy) {

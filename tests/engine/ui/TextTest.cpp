@@ -44,6 +44,7 @@ TEST(Text, RichRunsLayOutInLinesCentredVerticallyAndAligned) {
         label.Layout().SetSizeDelta({400, 200});
         Text& text = label.AddComponent<Text>();
         text.SetAlignment(c.align);
+        text.SetRichText(true);
         text.SetText("ab<color=red>cd</color>\nxyz");
         ui.Frame();
 
@@ -62,11 +63,11 @@ TEST(Text, RichRunsLayOutInLinesCentredVerticallyAndAligned) {
     }
 }
 
-TEST(Text, PlainModeShowsTagsAndColourChangesApply) {
+TEST(Text, PlainByDefaultShowsTagsAndColourChangesApply) {
     UiScene ui;
     SceneObject& label = ui.GetScene().CreateUiObject("label", &ui.canvas);
+    label.Layout().SetSizeDelta({400, 100});
     Text& text = label.AddComponent<Text>();
-    text.SetRichText(false);
     text.SetText("<b>x</b>");
     ui.Frame();
     EXPECT_TRUE(ui.headless.renderer.DrewText("<b>x</b>"));
@@ -80,6 +81,40 @@ TEST(Text, PlainModeShowsTagsAndColourChangesApply) {
     EXPECT_EQ(drawn[0].text, "y");
     EXPECT_EQ(drawn[0].color, (Color{0, 0, 1, 1}));
     EXPECT_NEAR(drawn[0].rect.height, 10, 0.01f);  // half of 40 units at 2 units per pixel
+}
+
+TEST(Text, BestFitPicksTheLargestSizeThatFitsWithoutBreakingWords) {
+    // On the headless measurer a character is half the size wide. "Hello world" (11 characters)
+    // fits 400x100 on one line up to 400 / 5.5 = 72.7; on two lines only up to 50 high.
+    const struct {
+        Vec2 box;
+        float minSize, maxSize, want;
+    } cases[] = {{{400, 100}, 20, 100, 72.7f}, {{400, 100}, 20, 60, 60}, {{40, 20}, 30, 90, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.box.x << "x" << c.box.y << " " << c.minSize << ".." << c.maxSize);
+        UiScene ui;
+        SceneObject& label = ui.GetScene().CreateUiObject("label", &ui.canvas);
+        label.Layout().SetSizeDelta(c.box);
+        Text& text = label.AddComponent<Text>();
+        text.SetText("Hello world");
+        text.SetBestFit(c.minSize, c.maxSize);
+        ui.Frame();
+        EXPECT_NEAR(text.ShownFontSize(), c.want, (c.maxSize - c.minSize) / 100);
+        EXPECT_NEAR(DrawnTexts(ui.headless.renderer)[0].rect.height * 2, text.ShownFontSize(), 0.01f);
+    }
+}
+
+TEST(Text, PreferredSizeIsTheUnbrokenWidthAndTheWrappedHeight) {
+    UiScene ui;
+    SceneObject& label = ui.GetScene().CreateUiObject("label", &ui.canvas);
+    label.Layout().SetSizeDelta({100, 40});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("one two three");
+    // 13 characters of 20 units; wrapped at 100: "one", "two", "three", 40 units each.
+    EXPECT_EQ(text.PreferredSize(), (Vec2{260, 120}));
+    text.SetOverflow(TextOverflow::Overflow);
+    EXPECT_EQ(text.PreferredSize(), (Vec2{260, 40}));
 }
 
 }  // namespace
