@@ -1,0 +1,74 @@
+#include "views/UiKit.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace hb {
+
+using namespace engine;
+
+Color UiKit::Darker(unsigned rgba, float amount) {
+    const Color color = Color::FromRgba(rgba);
+    const float keep = 1 - amount;
+    return {color.r * keep, color.g * keep, color.b * keep, color.a};
+}
+
+RectTransform& UiKit::Place(SceneObject& object, Vec2 centre, Vec2 size) {
+    RectTransform& rect = object.Layout();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition(centre);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
+                      FontWeight weight, unsigned rgba) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    Place(object, centre, size);
+    Text& text = object.AddComponent<Text>();
+    text.SetFontSize(fontSize);
+    text.SetColor(Color::FromRgba(rgba));
+    text.SetWeight(weight);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Image& UiKit::MakePanel(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, unsigned rgba,
+                        float radius) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    Place(object, centre, size);
+    VectorShape shape = VectorShape::RoundedRect(radius, Color::FromRgba(rgba));
+    shape.style.outlineColor = Darker(rgba, 0.12f);
+    shape.style.outlineWidth = 4;
+    shape.style.shadowColor = Color::FromRgba(kInk).WithAlpha(0.2f);
+    shape.style.shadowOffset = {0, -8};
+    shape.style.shadowBlur = 16;
+    Image& image = object.AddComponent<Image>();
+    image.SetShape(std::move(shape));
+    image.SetType(Image::Type::Sliced);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size, unsigned rgba) {
+    Image& face =
+        MakePanel(parent, (std::string(label) + "Button").c_str(), centre, size, rgba, kButtonRadius);
+    VectorShape shape = *face.Shape();
+    shape.style.outlineColor = Darker(rgba);
+    face.SetShape(std::move(shape));
+    face.SetRaycastTarget(true);
+    SceneObject& object = face.Object();
+    Button& button = object.AddComponent<Button>();
+    Text& text = MakeText(object, "Label", {size.x / 2, size.y / 2 + 2}, {size.x - 32, size.y - 24},
+                          kButtonTextSize, FontWeight::Bold, kWhite);
+    text.SetText(label);
+    text.SetBestFit(kSmallSize, kButtonTextSize);
+    TextStyle style = text.Style();
+    style.shadowColor = Darker(rgba, 0.45f).WithAlpha(0.5f);
+    style.shadowOffset = {0, -3};
+    text.SetStyle(style);
+    return button;
+}
+
+}  // namespace hb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TextStyle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hb {
+
+/// The pieces every screen is made of, in the game's look: the palette, the type sizes, rounded
+/// panels with a soft shadow and an outline a shade darker, rounded buttons and text in the
+/// display face. Sizes are canvas units of the 1080x1920 canvas.
+class UiKit {
+public:
+    static constexpr unsigned kCream = 0xFFF6EEFF;
+    static constexpr unsigned kBlush = 0xFDE6ECFF;
+    static constexpr unsigned kRose = 0xE84A6FFF;
+    static constexpr unsigned kRoseDeep = 0xB8325AFF;
+    static constexpr unsigned kTeal = 0x35C2D6FF;
+    static constexpr unsigned kTealDeep = 0x1E8FA3FF;
+    static constexpr unsigned kViolet = 0xA978E0FF;
+    static constexpr unsigned kVioletDeep = 0x8A5CC8FF;
+    static constexpr unsigned kGold = 0xFFC94AFF;
+    static constexpr unsigned kLeaf = 0x6CC070FF;
+    static constexpr unsigned kLeafDeep = 0x3E8E4AFF;
+    static constexpr unsigned kInk = 0x4A2C3AFF;
+    static constexpr unsigned kInkSoft = 0x8A6A78FF;
+    static constexpr unsigned kDisabled = 0xD9C9CFFF;
+    static constexpr unsigned kWhite = 0xFFFFFFFF;
+
+    static constexpr float kTitleSize = 80;
+    static constexpr float kBigNumberSize = 64;
+    static constexpr float kButtonTextSize = 48;
+    static constexpr float kBodySize = 40;
+    static constexpr float kSmallSize = 32;  // the smallest text shown
+    static constexpr float kPanelRadius = 32;
+    static constexpr float kButtonRadius = 24;
+
+    /// `rgba` a shade darker (for outlines).
+    static Color Darker(unsigned rgba, float amount = 0.22f);
+    /// Puts `object` with its centre at `centre` of its parent's rectangle (from its bottom left).
+    static engine::RectTransform& Place(engine::SceneObject& object, Vec2 centre, Vec2 size);
+    static engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                  float fontSize, engine::FontWeight weight = engine::FontWeight::Regular,
+                                  unsigned rgba = kInk);
+    /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
+    static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                    unsigned rgba, float radius = kPanelRadius);
+    /// A rounded button with a bold white label that shrinks to fit; the button's own press
+    /// feedback tints and punches it. Its object is named after the label plus "Button".
+    static engine::Button& MakeButton(engine::SceneObject& parent, const char* label, Vec2 centre, Vec2 size,
+                                      unsigned rgba);
+};
+
+}  // namespace hb
