@@ -11,11 +11,15 @@ struct sqlite3_stmt;
 namespace hb {
 
 /// Preferences in one SQLite key/value table (WAL journal). Each write is one transaction and
-/// every statement binds its values; no SQL is built from keys or values.
-/// Errors throw std::runtime_error naming the file and SQLite's message.
+/// every statement binds its values; no SQL is built from keys or values. Another connection's
+/// short lock is waited for (`BusyTimeoutMs`) rather than failing the write.
+/// Errors throw std::runtime_error naming the file and SQLite's message; a write that fails
+/// says so in plain words ("cannot write the save in DIR: the disk is full") and leaves the
+/// store as it was.
 class SqlitePreferencesStore final : public IPreferencesStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
+    static constexpr int BusyTimeoutMs = 5000;
 
     /// Opens or creates the file.
     explicit SqlitePreferencesStore(const std::filesystem::path& file);
@@ -29,23 +33,30 @@ public:
 
     std::optional<std::string> Get(const std::string& key) const override;
     bool Has(const std::string& key) const override;
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
     void Set(const std::string& key, const std::string& value) override;
     void SetMany(const std::vector<std::pair<std::string, std::string>>& entries) override;
+    void Apply(const PreferencesChange& change) override;
 
 private:
     void Close();
     void Execute(const char* sql) const;
     sqlite3_stmt* Prepare(const char* sql) const;
-    /// Runs one statement that returns no rows, then resets it.
+    /// Runs one writing statement (no rows), then resets it; a failure throws FailWrite's error.
     void Step(sqlite3_stmt* statement) const;
     void Put(const std::string& key, const std::string& value);
+    void Remove(const std::string& key);
     [[noreturn]] void Fail(const std::string& what) const;
+    /// Throws the plain-words error of a write that SQLite refused.
+    [[noreturn]] void FailWrite() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
