@@ -76,6 +76,10 @@ int HeadlessGame::Run() {
         summary.Offline(offlineIncome, clockStart - *_previousEndMs);
     }
     _out << summary.Line() << "\n";
+    if (!logic.SaveFailure().empty()) {
+        _err << "heartbloom: " << logic.SaveFailure() << "; the previous save is kept\n";
+        return FailureExitCode;
+    }
     return 0;
 }
 
@@ -140,6 +144,9 @@ void HeadlessGame::Play(double seconds) {
 
 void HeadlessGame::Save() {
     _initializator.OnApplicationPause(true);
+    if (!ServiceHolder::Logic()->SaveFailure().empty()) {
+        return;  // the clock's stamps belong with a save that was written
+    }
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
         {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(TimeUtils().Now())}});

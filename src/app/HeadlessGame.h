@@ -23,7 +23,7 @@ class TimeGameClock;
 /// plus the system time that passed since then (the time the game was closed) and `--away`.
 class HeadlessGame {
 public:
-    /// Exit status when the game stops during a run (a bug, not bad input).
+    /// Exit status when the game stops during a run (a bug, not bad input) or its save fails.
     static constexpr int FailureExitCode = 1;
     /// Preferences keys of the virtual clock's time at the last save and of the system time then.
     static constexpr const char* GameTimeKey = "HeadlessGameTime";
@@ -39,7 +39,8 @@ public:
     ~HeadlessGame();
 
     /// 0 when the run ended with its summary; CommandLine::UsageExitCode when the data
-    /// directory, the game data or the language cannot be used; FailureExitCode otherwise.
+    /// directory, the game data or the language cannot be used; FailureExitCode otherwise,
+    /// also after the summary when the last save could not be written (the previous one stays).
     int Run();
 
 private:

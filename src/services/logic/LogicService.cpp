@@ -6,6 +6,7 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/data/DataReader.h"
+#include "core/log/Logger.h"
 #include "services/ads/IAdsService.h"
 #include "services/logic/Calculator.h"
 #include "statistic/AllStats.h"
@@ -62,7 +63,21 @@ void LogicService::SetState(std::shared_ptr<PlayerState> state) {
     _binding = false;
 }
 
-void LogicService::Save() { DataReader::SaveStateToPrefs(*_state); }
+void LogicService::Save() {
+    try {
+        DataReader::SaveStateToPrefs(*_state);
+    } catch (const std::runtime_error& error) {
+        if (_saveFailure.empty()) {
+            Logger::Error(std::string("[Save] ") + error.what() + "; play goes on and the save is retried");
+        }
+        _saveFailure = error.what();
+        return;
+    }
+    if (!_saveFailure.empty()) {
+        Logger::Info("[Save] the save is written again");
+        _saveFailure.clear();
+    }
+}
 
 void LogicService::SaveSoon() {
     if (!_pendingSave.Pending()) {
@@ -72,8 +87,8 @@ void LogicService::SaveSoon() {
 
 void LogicService::ScheduleAutosave() {
     _autosave = Scheduler::At(_timeUtils.Now() + AutosaveIntervalMs, [this] {
+        ScheduleAutosave();  // first: the chain goes on whatever the save does
         Save();
-        ScheduleAutosave();
     });
 }
 
