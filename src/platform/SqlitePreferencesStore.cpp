@@ -99,7 +99,10 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::OpenInDirectory(
     if (error) {
         throw std::runtime_error("[Prefs] cannot create " + dataDirectory.string() + ": " + error.message());
     }
-    return std::make_unique<SqlitePreferencesStore>(dataDirectory / FileName);
+    auto lock = std::make_unique<InstanceLock>(dataDirectory);
+    auto store = std::make_unique<SqlitePreferencesStore>(dataDirectory / FileName);
+    store->lock_ = std::move(lock);
+    return store;
 }
 
 std::optional<std::string> SqlitePreferencesStore::Get(const std::string& key) const {

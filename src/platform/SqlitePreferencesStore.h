@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/IPreferencesStore.h"
+#include "platform/InstanceLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,7 +28,9 @@ public:
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
-    /// The store `FileName` inside `dataDirectory`, creating the directory when needed.
+    /// The store `FileName` inside `dataDirectory` for this copy of the game alone, creating the
+    /// directory when needed. The store holds the directory's InstanceLock while it lives; when
+    /// another copy holds it, the lock's error is thrown before the store is touched.
     static std::unique_ptr<SqlitePreferencesStore> OpenInDirectory(
         const std::filesystem::path& dataDirectory);
 
@@ -50,6 +53,7 @@ private:
     /// Throws the plain-words error of a write that SQLite refused.
     [[noreturn]] void FailWrite() const;
 
+    std::unique_ptr<InstanceLock> lock_;  // first: released after the database is closed
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;

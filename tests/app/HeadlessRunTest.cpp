@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "core/data/DataReader.h"
+#include "platform/InstanceLock.h"
 #include "platform/SqlitePreferencesStore.h"
 #include "support/TempDir.h"
 
@@ -144,6 +145,16 @@ TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_NE(run.err.find(c.wantInMessage), std::string::npos) << run.err;
     }
+}
+
+TEST_F(HeadlessRun, ASecondCopyOnTheSameDataDirectoryIsRefusedAndTouchesNothing) {
+    const InstanceLock running(data.Path());
+    const RunResult second = Run("--seconds 5");
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(second.err,
+              "heartbloom: cannot start: another Heartbloom is running with " + data.Path().string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / SqlitePreferencesStore::FileName));
 }
 
 TEST_F(HeadlessRun, UnusableOptionsExitWithTwo) {
