@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/DataReader.h"
+#include "core/data/StateReader.h"
 #include "core/log/Logger.h"
 
 namespace hb {
@@ -41,13 +42,18 @@ double StateStorage::SystemNowMs() {
 
 std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text,
                                                 const BalanceData& balanceData) const {
-    auto state =
-        std::make_shared<PlayerState>(DataReader::GetObject<PlayerState>(text, DataReader::STATE_KEY));
-    for (const std::string& placeId : state->AddMissingGenerators(balanceData)) {
+    StateReader::Result read = StateReader::Read(text, DataReader::STATE_KEY, balanceData, nowMs_());
+    for (const std::string& placeId : read.addedPlaces) {
         Logger::Info("[Data] The stored state had no record of " + placeId + "; a new one was added");
     }
-    state->CheckMigrations(balanceData);
-    return state;
+    if (!read.corrections.empty()) {
+        std::string fields;
+        for (const StateCorrection& correction : read.corrections) {
+            fields += (fields.empty() ? "" : "; ") + correction.text;
+        }
+        Logger::Warning("[Data] The stored state had values that cannot be played: " + fields);
+    }
+    return read.state;
 }
 
 std::string StateStorage::KeepUnreadable(const std::string& text) {

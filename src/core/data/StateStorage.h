@@ -18,7 +18,7 @@ public:
 
     StateStorage(IPreferencesStore& store, Clock nowMs);
 
-    /// The stored state (logged, completed with the balance's missing places and migrated),
+    /// The stored state (logged and read by StateReader, the corrected values named in the log),
     /// or a new one when nothing is stored or the stored text is unreadable.
     LoadResult Load(const BalanceData& balanceData);
     /// Writes the state in one transaction.
