@@ -18,7 +18,7 @@ LogicService::LogicService(const BalanceData& balance, std::shared_ptr<PlayerSta
                            TempSpeedupModule& tempSpeedupModule, IAdsService& adService)
     : _balance(balance), _shopData(shopData), _timeUtils(timeUtils), _adService(adService) {
     _requirements = std::make_unique<hb::RequirementModule>();
-    _currency = std::make_unique<hb::CurrencyModule>();
+    _currency = std::make_unique<hb::CurrencyModule>(balance.Common.DefaultMaxIncome);
     _boosts = std::make_unique<hb::BoostsModule>(balance, timeUtils);
     _rewards = std::make_unique<hb::RewardsModule>(shopData, *_currency, *_boosts);
     _shop = std::make_unique<hb::ShopModule>(shopData, *_currency, *_rewards, *_requirements, ads, timeUtils);

@@ -181,6 +181,21 @@ TEST_F(LogicServiceTest, AutosaveGoesOnThroughFailedWritesAndLogsEachStreakOnce)
     EXPECT_EQ(log.Count("read-only; play goes on"), 1);
 }
 
+// A cycle start of -Infinity made the first frame's catch-up loop forever; loaded, it is taken as
+// now and the place pays one batch a cycle from there.
+TEST_F(LogicServiceTest, ASaveWithAnInfiniteCycleStartPlaysFromNow) {
+    store.Set(
+        DataReader::STATE_KEY,
+        R"({"Generators": {"p1": {"IsActive": true, "IsAutomated": true, "LastCollectTime": -Infinity}}})");
+    state = DataReader::LoadState(balance).state;
+    Start();
+    for (int frame = 0; frame < 5; ++frame) {
+        AdvanceBy(1000);
+    }
+    EXPECT_EQ(logic->Generators().GetGenerator(PlaceId("p1")).Stored().Value(), 50);
+    EXPECT_EQ(state->Generators.at("p1").LastCollectTime, kStart + 5000);
+}
+
 TEST_F(LogicServiceTest, StartUpCatchesUpAcrossTheBoostsThatEndedWhileAway) {
     GeneratorData& p1 = state->Generators.at("p1");
     p1.IsActive = true;
