@@ -67,7 +67,7 @@ int HeadlessGame::Run() {
     }
 
     GameSummary summary(logic.Balance(), *logic.State());
-    summary.From(start, ServiceHolder::StateBackupKey())
+    summary.From(start, ServiceHolder::StateBackupKey(), ServiceHolder::StateRestoredFrom())
         .BoostsRunning(static_cast<int>(logic.BoostsModule().GetEndTimes().size()));
     if (_options.Seconds) {
         summary.Played((_clock->Now() - clockStart) / 1000.0);

@@ -53,9 +53,11 @@ protected:
         return RunGame("--headless --data-dir " + data.Path().string() + " " + extra, scratch);
     }
 
+    SqlitePreferencesStore Store() const {
+        return SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName);
+    }
     PlayerState StoredState() const {
-        const SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        const std::optional<std::string> text = store.Get(DataReader::STATE_KEY);
+        const std::optional<std::string> text = Store().Get(DataReader::STATE_KEY);
         EXPECT_TRUE(text);
         return DataReader::GetObject<PlayerState>(text.value_or("{}"), DataReader::STATE_KEY);
     }
@@ -72,8 +74,7 @@ TEST_F(HeadlessRun, StartsSavesAndPrintsOneSummaryLine) {
                                                 "reborn 0; boosts running 0 timed, 0 permanent; "
                                                 "tutorial [^;]+; save new\n$")))
         << first.out;
-    EXPECT_TRUE(
-        SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName).Has("PlayerStateData"));
+    EXPECT_TRUE(Store().Has("PlayerStateData"));
 
     const RunResult second = Run();
     ASSERT_EQ(second.exitCode, 0) << second.err;
@@ -105,19 +106,28 @@ TEST_F(HeadlessRun, PlaysOnAVirtualClockAndTheNextRunContinuesWithOfflineIncome)
     }
 }
 
-TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
-    {
-        SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        store.Set("PlayerStateData", "{\"Exp\": ");
+// An unreadable save is kept; the game goes on from the newest backup, or anew without one.
+TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysWhatIsPlayed) {
+    for (const bool withBackups : {false, true}) {
+        SCOPED_TRACE(withBackups ? "with backups" : "without backups");
+        if (withBackups) {
+            ASSERT_EQ(Run("--seconds 40").exitCode, 0);  // its autosaves leave backups
+        }
+        Store().Set("PlayerStateData", "{\"Exp\": ");
+        const RunResult run = Run();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::smatch keys;
+        ASSERT_TRUE(std::regex_search(run.out, keys,
+                                      std::regex("; save unreadable, kept under (PlayerStateData[^,]+), "
+                                                 "(started anew|restored from (PlayerStateData\\.backup\\."
+                                                 "recent\\.[0-9]+))\n$")))
+            << run.out;
+        EXPECT_EQ(Store().Get(keys[1]), "{\"Exp\": ");
+        EXPECT_EQ(keys[3].matched, withBackups);
+        if (withBackups) {
+            EXPECT_EQ(Store().KeysStartingWith("PlayerStateData.backup.recent.").back(), keys[3]);
+        }
     }
-    const RunResult run = Run();
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::smatch key;
-    ASSERT_TRUE(
-        std::regex_search(run.out, key, std::regex("save unreadable, kept under (PlayerStateData[^,]+)")))
-        << run.out;
-    SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-    EXPECT_EQ(store.Get(key[1]), "{\"Exp\": ");
 }
 
 TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {

@@ -9,7 +9,8 @@
 
 namespace hb {
 
-StateStorage::StateStorage(IPreferencesStore& store, Clock nowMs) : store_(store), nowMs_(std::move(nowMs)) {}
+StateStorage::StateStorage(IPreferencesStore& store, Clock nowMs)
+    : store_(store), nowMs_(std::move(nowMs)), backups_(store) {}
 
 LoadResult StateStorage::Load(const BalanceData& balanceData) {
     const std::optional<std::string> text = store_.Get(DataReader::STATE_KEY);
@@ -21,18 +22,43 @@ LoadResult StateStorage::Load(const BalanceData& balanceData) {
     Logger::Info("[Data] Stored state: " + *text);
     try {
         result.state = Read(*text, balanceData);
+        saved_ = text;
         return result;
     } catch (const DataError& error) {
-        const std::string backupKey = KeepUnreadable(*text);
-        const std::string message = "The stored state could not be read (" + std::string(error.what()) +
-                                    "); it is kept under " + backupKey + " and the game starts anew";
-        Logger::Error("[Data] " + message);
-        return {PlayerState::CreateNew(balanceData, 0, 0, 0), true, message, backupKey};
+        result.recoveredFromError = true;
+        result.backupKey = KeepUnreadable(*text);
+        result.message = "The stored state could not be read (" + std::string(error.what()) +
+                         "); it is kept under " + result.backupKey;
     }
+    for (const std::string& key : backups_.NewestFirst()) {
+        try {
+            result.state = Read(store_.Get(key).value_or(""), balanceData);
+            result.restoredFrom = key;
+            result.message += " and the game goes on from the backup " + key;
+            Logger::Error("[Data] " + result.message);
+            return result;
+        } catch (const DataError& error) {
+            Logger::Warning("[Data] The backup " + key + " could not be read either (" + error.what() + ")");
+        }
+    }
+    result.state = PlayerState::CreateNew(balanceData, 0, 0, 0);
+    result.message += " and the game starts anew";
+    Logger::Error("[Data] " + result.message);
+    return result;
 }
 
-void StateStorage::Save(const PlayerState& state) {
-    store_.Set(DataReader::STATE_KEY, DataReader::GetData(state));
+void StateStorage::Save(const PlayerState& state) { Write(DataReader::GetData(state), saved_); }
+
+void StateStorage::Replace(const std::string& text) { Write(text, store_.Get(DataReader::STATE_KEY)); }
+
+void StateStorage::Write(std::string text, const std::optional<std::string>& replaced) {
+    PreferencesChange change;
+    if (replaced && *replaced != text) {
+        backups_.Keep(change, *replaced, nowMs_());
+    }
+    change.set.emplace_back(DataReader::STATE_KEY, text);
+    store_.Apply(change);
+    saved_ = std::move(text);
 }
 
 double StateStorage::SystemNowMs() {

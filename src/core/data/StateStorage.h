@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/data/LoadResult.h"
+#include "core/data/SaveBackups.h"
 #include "platform/IPreferencesStore.h"
 
 namespace hb {
 
-/// Loads and saves the player state under DataReader::STATE_KEY in a preferences store.
-/// A stored text that cannot be read is never lost: it is copied to
-/// "PlayerStateData.unreadable.<stamp>" before the game starts from a new state.
+/// Loads and saves the player state under DataReader::STATE_KEY in a preferences store, with
+/// the saves it replaces kept as SaveBackups in the same transaction. A stored text that cannot
+/// be read is never lost: it is copied to "PlayerStateData.unreadable.<stamp>" before the game
+/// goes on from the newest backup that reads, or from a new state.
 class StateStorage {
 public:
     /// Milliseconds since the epoch, for the backup key's stamp.
@@ -21,8 +24,11 @@ public:
     /// The stored state (logged and read by StateReader, the corrected values named in the log),
     /// or a new one when nothing is stored or the stored text is unreadable.
     LoadResult Load(const BalanceData& balanceData);
-    /// Writes the state in one transaction.
+    /// Writes the state and the backup of the save it replaces (when that one was read or
+    /// written here and differs) in one transaction.
     void Save(const PlayerState& state);
+    /// Writes `text`, a checked save, in place of the stored save, which is kept as a backup.
+    void Replace(const std::string& text);
 
     static double SystemNowMs();
 
@@ -30,9 +36,12 @@ private:
     std::shared_ptr<PlayerState> Read(const std::string& text, const BalanceData& balanceData) const;
     /// Copies the text under a key of its own; returns the key.
     std::string KeepUnreadable(const std::string& text);
+    void Write(std::string text, const std::optional<std::string>& replaced);
 
     IPreferencesStore& store_;
     Clock nowMs_;
+    SaveBackups backups_;
+    std::optional<std::string> saved_;  // the good save the store holds, as read or written here
 };
 
 }  // namespace hb

@@ -1,0 +1,111 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/data/DataReader.h"
+#include "core/data/SaveBackups.h"
+#include "core/data/StateStorage.h"
+#include "core/log/Logger.h"
+#include "platform/MemoryPreferencesStore.h"
+
+namespace hb {
+namespace {
+
+constexpr double kMinuteMs = 60'000;
+constexpr double kDayMs = 86'400'000;
+
+class SaveBackupsTest : public ::testing::Test {
+protected:
+    SaveBackupsTest() { balance.Places["p1"] = {}; }
+
+    /// Saves a state whose soft balance is `soft`, a minute after the previous save.
+    void SaveSoft(double soft) {
+        now += kMinuteMs;
+        storage.Save(State(soft));
+    }
+    PlayerState State(double soft) const {
+        PlayerState state = *PlayerState::CreateNew(balance, 0, 0, 0);
+        (*state.Currency.Currencies)["Soft"] = soft;
+        return state;
+    }
+    /// The soft balance held by each key of one kind of backup, oldest first.
+    std::vector<double> Backups(const char* prefix) const {
+        std::vector<double> softs;
+        for (const std::string& key : store.KeysStartingWith(prefix)) {
+            const auto state = DataReader::GetObject<PlayerState>(*store.Get(key), key);
+            softs.push_back(state.Currency.Currencies->at("Soft"));
+        }
+        return softs;
+    }
+
+    double now = 1'766'400'000'000;  // 2025-12-22, 10:40 UTC
+    BalanceData balance;
+    MemoryPreferencesStore store;
+    StateStorage storage{store, [this] { return now; }};
+};
+
+TEST_F(SaveBackupsTest, KeepsTheFiveLatestReplacedSavesAndTheFirstOfEachOfSevenDays) {
+    storage.Load(balance);
+    for (int soft = 0; soft < 10; ++soft) {
+        SaveSoft(soft);
+    }
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(store.KeysStartingWith(SaveBackups::DayPrefix),
+              std::vector<std::string>{"PlayerStateData.backup.day.2025-12-22"});
+    EXPECT_EQ(Backups(SaveBackups::DayPrefix), std::vector<double>{0});
+
+    SaveSoft(9);  // nothing changed: no backup of the same text
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{4, 5, 6, 7, 8}));
+
+    for (int day = 1; day <= 8; ++day) {
+        now += kDayMs;
+        SaveSoft(10 + day);
+    }
+    EXPECT_EQ(Backups(SaveBackups::DayPrefix), (std::vector<double>{11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(store.KeysStartingWith(SaveBackups::DayPrefix).back(), "PlayerStateData.backup.day.2025-12-30");
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{13, 14, 15, 16, 17}));
+}
+
+TEST_F(SaveBackupsTest, SavesInTheSameMillisecondKeepBackupsOfTheirOwn) {
+    storage.Load(balance);
+    for (int soft = 0; soft < 3; ++soft) {
+        storage.Save(State(soft));
+    }
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{0, 1}));
+}
+
+TEST_F(SaveBackupsTest, AnUnreadableSaveIsRestoredFromTheNewestBackupThatReads) {
+    storage.Load(balance);
+    for (int soft = 0; soft < 4; ++soft) {
+        SaveSoft(soft);
+    }
+    const std::vector<std::string> recent = store.KeysStartingWith(SaveBackups::RecentPrefix);
+    ASSERT_EQ(recent.size(), 3u);
+    store.Set(recent.back(), "{\"Currency\": [");  // the newest backup does not read either
+    store.Set(DataReader::STATE_KEY, "{\"Exp\": ");
+
+    StateStorage restarted(store, [this] { return now; });
+    LogCapture log;
+    const LoadResult loaded = restarted.Load(balance);
+    EXPECT_TRUE(loaded.recoveredFromError);
+    EXPECT_EQ(loaded.restoredFrom, recent[1]);
+    EXPECT_EQ(loaded.state->Currency.Currencies->at("Soft"), 1);
+    EXPECT_EQ(store.Get(loaded.backupKey), "{\"Exp\": ");
+    EXPECT_NE(loaded.message.find("goes on from the backup " + recent[1]), std::string::npos)
+        << loaded.message;
+    EXPECT_TRUE(log.Contains("The backup " + recent.back() + " could not be read either"));
+
+    now += kMinuteMs;
+    restarted.Save(*loaded.state);  // the unreadable text is kept, but is no backup
+    EXPECT_EQ(store.KeysStartingWith(SaveBackups::RecentPrefix), recent);
+}
+
+TEST(SaveBackupsDay, IsTheUtcDate) {
+    EXPECT_EQ(SaveBackups::DayOf(0), "1970-01-01");
+    EXPECT_EQ(SaveBackups::DayOf(1'766'447'999'999), "2025-12-22");
+    EXPECT_EQ(SaveBackups::DayOf(1'766'448'000'000), "2025-12-23");
+}
+
+}  // namespace
+}  // namespace hb
