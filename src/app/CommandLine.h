@@ -44,6 +44,10 @@ public:
     std::optional<std::string> Screenshot;
     /// Frames to run before exiting (windowed runs).
     std::optional<int> Frames;
+    /// The file the save is written to (as JSON text), instead of running the game.
+    std::optional<std::string> Export;
+    /// The file whose save replaces the stored one once checked, instead of running the game.
+    std::optional<std::string> Import;
 };
 
 }  // namespace hb

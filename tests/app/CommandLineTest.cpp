@@ -49,6 +49,8 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--away", "10"}, "--away needs --seconds"},
         {{"--lang", "English"}, "--lang needs a lower-case language code"},
         {{"--lang", "../x"}, "--lang needs a lower-case language code"},
+        {{"--export", "a.json", "--import", "b.json"}, "--export and --import run alone"},
+        {{"--headless", "--import", "b.json"}, "--export and --import run alone"},
     };
     for (const auto& c : cases) {
         std::string joined;

@@ -19,49 +19,52 @@ public:
             return;
         }
         if (!std::isfinite(value)) {
-            Correct(field, StateCorrection::Fault::NotFinite, StampText(value), "not finite");
+            Correct(field, StateCorrection::Fault::NotFinite, StampText(value) + " (not finite)");
         } else if (value < StateSanitizer::GameEpochMs) {
-            Correct(field, StateCorrection::Fault::OutOfRange, StampText(value), "before the game existed");
+            Correct(field, StateCorrection::Fault::OutOfRange,
+                    StampText(value) + " (before the game existed)");
         } else if (value > _nowMs) {
-            Correct(field, StateCorrection::Fault::InTheFuture, StampText(value), "in the future");
+            Correct(field, StateCorrection::Fault::InTheFuture, StampText(value) + " (in the future)");
         } else {
             return;
         }
         value = _nowMs;
-        _corrections.back().text += StampText(_nowMs);
+        _corrections.back().replacement = StampText(value);
     }
 
     void Amount(const std::string& field, double& value, double newValue) {
         if (!std::isfinite(value)) {
-            Correct(field, StateCorrection::Fault::NotFinite, DoubleText(value), "not finite");
+            Correct(field, StateCorrection::Fault::NotFinite, DoubleText(value) + " (not finite)");
         } else if (value < 0) {
-            Correct(field, StateCorrection::Fault::OutOfRange, DoubleText(value), "negative");
+            Correct(field, StateCorrection::Fault::OutOfRange, DoubleText(value) + " (negative)");
         } else if (value > StateSanitizer::MaxAmount) {
-            Correct(field, StateCorrection::Fault::OutOfRange, DoubleText(value),
-                    "above " + DoubleText(StateSanitizer::MaxAmount));
+            Correct(field, StateCorrection::Fault::OutOfRange,
+                    DoubleText(value) + " (above " + DoubleText(StateSanitizer::MaxAmount) + ")");
         } else {
             return;
         }
         value = newValue;
-        _corrections.back().text += DoubleText(newValue);
+        _corrections.back().replacement = DoubleText(value);
     }
 
     void Count(const std::string& field, int& value, int cap) {
         const int bounded = std::clamp(value, 0, cap);
         if (bounded != value) {
-            Correct(field, StateCorrection::Fault::OutOfRange, std::to_string(value),
-                    value < 0 ? "negative" : "above " + std::to_string(cap));
+            Correct(
+                field, StateCorrection::Fault::OutOfRange,
+                std::to_string(value) + (value < 0 ? " (negative)" : " (above " + std::to_string(cap) + ")"));
             value = bounded;
-            _corrections.back().text += std::to_string(bounded);
+            _corrections.back().replacement = std::to_string(value);
         }
     }
 
     void Levels(const std::string& field, std::vector<int>& levels, const std::vector<int>& caps) {
         if (levels.size() != caps.size()) {
-            _corrections.push_back({field, StateCorrection::Fault::OutOfRange,
-                                    field + " had " + std::to_string(levels.size()) + " skills, now " +
-                                        std::to_string(caps.size()) + " (one per cap of the balance)"});
+            Correct(field, StateCorrection::Fault::OutOfRange,
+                    std::to_string(levels.size()) + " skills (the balance has " +
+                        std::to_string(caps.size()) + " caps)");
             levels.resize(caps.size(), 0);
+            _corrections.back().replacement = std::to_string(levels.size()) + " skills";
         }
         for (std::size_t skill = 0; skill < levels.size(); ++skill) {
             Count(field + "[" + std::to_string(skill) + "]", levels[skill], std::max(0, caps[skill]));
@@ -78,10 +81,9 @@ public:
     std::vector<StateCorrection> Take() { return std::move(_corrections); }
 
 private:
-    /// Records a correction; the caller appends the new value to its text.
-    void Correct(const std::string& field, StateCorrection::Fault fault, const std::string& was,
-                 const std::string& why) {
-        _corrections.push_back({field, fault, field + " was " + was + " (" + why + "), now "});
+    /// Records a correction; the caller sets its replacement.
+    void Correct(const std::string& field, StateCorrection::Fault fault, std::string problem) {
+        _corrections.push_back({field, fault, std::move(problem), {}});
     }
     /// Whole milliseconds as written in saves; "nan", "inf" and "-inf" otherwise.
     static std::string StampText(double value) {

@@ -8,14 +8,17 @@
 
 namespace hb {
 
-/// One value of a save that cannot be played and what it was replaced with, e.g.
-/// "Generators.place1.LastCollectTime was -inf (not finite), now 1766400000000".
+/// One value of a save that cannot be played and what it was replaced with.
 struct StateCorrection {
     enum class Fault { NotFinite, OutOfRange, InTheFuture };
 
-    std::string field;  // path in the save document
+    std::string field;  // path in the save document, e.g. "Generators.place1.LastCollectTime"
     Fault fault;
-    std::string text;
+    std::string problem;      // e.g. "-inf (not finite)"
+    std::string replacement;  // e.g. "1766400000000"
+
+    /// "Generators.place1.LastCollectTime was -inf (not finite), now 1766400000000".
+    std::string Text() const { return field + " was " + problem + ", now " + replacement; }
 };
 
 /// Makes a loaded save playable: no NaN or infinity and no absurd value reaches the logic.

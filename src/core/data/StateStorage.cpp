@@ -49,16 +49,18 @@ LoadResult StateStorage::Load(const BalanceData& balanceData) {
 
 void StateStorage::Save(const PlayerState& state) { Write(DataReader::GetData(state), saved_); }
 
-void StateStorage::Replace(const std::string& text) { Write(text, store_.Get(DataReader::STATE_KEY)); }
+bool StateStorage::Replace(const std::string& text) { return Write(text, store_.Get(DataReader::STATE_KEY)); }
 
-void StateStorage::Write(std::string text, const std::optional<std::string>& replaced) {
+bool StateStorage::Write(std::string text, const std::optional<std::string>& replaced) {
     PreferencesChange change;
-    if (replaced && *replaced != text) {
+    const bool keep = replaced && *replaced != text;
+    if (keep) {
         backups_.Keep(change, *replaced, nowMs_());
     }
     change.set.emplace_back(DataReader::STATE_KEY, text);
     store_.Apply(change);
     saved_ = std::move(text);
+    return keep;
 }
 
 double StateStorage::SystemNowMs() {
@@ -75,7 +77,7 @@ std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text,
     if (!read.corrections.empty()) {
         std::string fields;
         for (const StateCorrection& correction : read.corrections) {
-            fields += (fields.empty() ? "" : "; ") + correction.text;
+            fields += (fields.empty() ? "" : "; ") + correction.Text();
         }
         Logger::Warning("[Data] The stored state had values that cannot be played: " + fields);
     }

@@ -27,8 +27,9 @@ public:
     /// Writes the state and the backup of the save it replaces (when that one was read or
     /// written here and differs) in one transaction.
     void Save(const PlayerState& state);
-    /// Writes `text`, a checked save, in place of the stored save, which is kept as a backup.
-    void Replace(const std::string& text);
+    /// Writes `text`, a checked save, in place of the stored save, which is kept as a backup;
+    /// returns whether there was another save to keep.
+    bool Replace(const std::string& text);
 
     static double SystemNowMs();
 
@@ -36,7 +37,8 @@ private:
     std::shared_ptr<PlayerState> Read(const std::string& text, const BalanceData& balanceData) const;
     /// Copies the text under a key of its own; returns the key.
     std::string KeepUnreadable(const std::string& text);
-    void Write(std::string text, const std::optional<std::string>& replaced);
+    /// Returns whether `replaced` was kept as a backup.
+    bool Write(std::string text, const std::optional<std::string>& replaced);
 
     IPreferencesStore& store_;
     Clock nowMs_;

@@ -133,7 +133,7 @@ TEST_F(StateStorageTest, ValuesThatCannotBePlayedAreCorrectedAndNamed) {
         {"Currency.TotalEarned.Soft was inf", state.Currency.TotalEarned.at("Soft"), 0},
         {"BoostStartTime.Genie was 1000000000000 (before the game existed)", state.BoostStartTime.at("Genie"),
          now},
-        {"Generators.p1.GeneratorLevels had 3 skills, now 4", static_cast<double>(p1.GeneratorLevels.size()),
+        {"Generators.p1.GeneratorLevels was 3 skills (the balance has 4 caps), now 4 skills", static_cast<double>(p1.GeneratorLevels.size()),
          4},
         {"Generators.p1.GeneratorLevels[0] was 99 (above 25), now 25",
          static_cast<double>(p1.GeneratorLevels[0]), 25},
