@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "core/data/DataReader.h"
+#include "core/data/SaveBackups.h"
 #include "platform/InstanceLock.h"
 #include "platform/SqlitePreferencesStore.h"
 #include "support/TempDir.h"
@@ -125,7 +126,8 @@ TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysWhatIsPlayed) {
         EXPECT_EQ(Store().Get(keys[1]), "{\"Exp\": ");
         EXPECT_EQ(keys[3].matched, withBackups);
         if (withBackups) {
-            EXPECT_EQ(Store().KeysStartingWith("PlayerStateData.backup.recent.").back(), keys[3]);
+            SqlitePreferencesStore store = Store();
+            EXPECT_EQ(SaveBackups(store).NewestFirst().front(), keys[3]);
         }
     }
 }

@@ -100,9 +100,10 @@ TEST_F(SaveTransferTest, AnImportKeepsTheReplacedSaveAsABackupAndExportsBack) {
     ASSERT_EQ(Run("--import", files.Write("good.json", imported)), 0) << err.str();
     EXPECT_NE(out.str().find("the replaced save is kept as a backup"), std::string::npos) << out.str();
     EXPECT_EQ(Store().Get(DataReader::STATE_KEY), imported);
-    const std::vector<std::string> backups = Store().KeysStartingWith(SaveBackups::RecentPrefix);
-    ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(Store().Get(backups[0]), stored);
+    SqlitePreferencesStore store = Store();
+    const std::vector<std::string> backups = SaveBackups(store).NewestFirst();
+    ASSERT_EQ(backups.size(), 2u);  // the newest one and the day's
+    EXPECT_EQ(store.Get(backups[0]), stored);
 
     const std::filesystem::path exported = files.Path() / "exported.json";
     ASSERT_EQ(Run("--export", exported), 0) << err.str();

@@ -3,65 +3,53 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 namespace hb {
 namespace {
 
-constexpr int kStampDigits = 15;  // zero-padded, so that key order is time order
-
-std::string StampKey(long long stamp) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%0*lld", kStampDigits, stamp);
-    return std::string(SaveBackups::RecentPrefix) + digits;
-}
-
-/// The stamp of a recent backup's key; 0 when the key holds none.
-long long StampOf(const std::string& key) {
-    long long stamp = 0;
-    const char* digits = key.data() + std::char_traits<char>::length(SaveBackups::RecentPrefix);
-    std::from_chars(digits, key.data() + key.size(), stamp);
-    return stamp;
-}
+std::string SlotKey(std::size_t slot) { return SaveBackups::RecentPrefix + std::to_string(slot); }
 
 }  // namespace
 
 SaveBackups::SaveBackups(IPreferencesStore& store) : _store(store) {}
 
 void SaveBackups::Keep(PreferencesChange& change, const std::string& replacedText, double nowMs) const {
-    std::vector<std::string> recent = _store.KeysStartingWith(RecentPrefix);
-    // Each backup a key of its own, later than the last one even when the clock stands still.
-    long long stamp = std::max(0LL, static_cast<long long>(std::floor(nowMs)));
-    if (!recent.empty()) {
-        stamp = std::max(stamp, StampOf(recent.back()) + 1);
-    }
-    const std::string recentKey = StampKey(stamp);
-    change.set.emplace_back(recentKey, replacedText);
-    Rotate(change, std::move(recent), recentKey, RecentCount);
+    const std::size_t slot = NextSlot();
+    change.set.emplace_back(SlotKey(slot), replacedText);
+    change.set.emplace_back(NextKey, std::to_string((slot + 1) % RecentCount));
 
     const std::string dayKey = DayPrefix + DayOf(nowMs);
     std::vector<std::string> days = _store.KeysStartingWith(DayPrefix);
-    if (std::find(days.begin(), days.end(), dayKey) == days.end()) {
-        change.set.emplace_back(dayKey, replacedText);
-        Rotate(change, std::move(days), dayKey, DayCount);
+    if (std::find(days.begin(), days.end(), dayKey) != days.end()) {
+        return;
     }
-}
-
-void SaveBackups::Rotate(PreferencesChange& change, std::vector<std::string> keys, const std::string& key,
-                         std::size_t count) {
-    keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
-    for (std::size_t oldest = 0; oldest + count < keys.size(); ++oldest) {
-        change.remove.push_back(keys[oldest]);
+    change.set.emplace_back(dayKey, replacedText);
+    days.insert(std::upper_bound(days.begin(), days.end(), dayKey), dayKey);
+    for (std::size_t oldest = 0; oldest + DayCount < days.size(); ++oldest) {
+        change.remove.push_back(days[oldest]);
     }
 }
 
 std::vector<std::string> SaveBackups::NewestFirst() const {
-    std::vector<std::string> keys = _store.KeysStartingWith(RecentPrefix);
-    std::reverse(keys.begin(), keys.end());
-    std::vector<std::string> days = _store.KeysStartingWith(DayPrefix);
+    std::vector<std::string> keys;
+    const std::size_t next = NextSlot();
+    for (std::size_t back = 1; back <= RecentCount; ++back) {
+        std::string key = SlotKey((next + RecentCount - back) % RecentCount);
+        if (_store.Has(key)) {
+            keys.push_back(std::move(key));
+        }
+    }
+    const std::vector<std::string> days = _store.KeysStartingWith(DayPrefix);
     keys.insert(keys.end(), days.rbegin(), days.rend());
     return keys;
+}
+
+std::size_t SaveBackups::NextSlot() const {
+    const std::string text = _store.Get(NextKey).value_or("");
+    std::size_t slot = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), slot);
+    return error == std::errc() && end == text.data() + text.size() && slot < RecentCount ? slot : 0;
 }
 
 std::string SaveBackups::DayOf(double ms) {

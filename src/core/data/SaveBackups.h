@@ -8,22 +8,24 @@
 
 namespace hb {
 
-/// Earlier good saves, kept in the save's own store: the `RecentCount` latest replaced saves
-/// under "PlayerStateData.backup.recent.<stamp>" and, for each of the last `DayCount` days
-/// played, the save that day began with under "PlayerStateData.backup.day.<yyyy-mm-dd>" (UTC).
-/// A backup is written in the transaction of the save that replaces it, with the removal of the
-/// backups it pushes out.
+/// Earlier good saves, kept in the save's own store: the `RecentCount` latest replaced saves in
+/// the slots "PlayerStateData.backup.recent.<0..4>", used in turn (`NextKey` holds the slot the
+/// next backup takes), and, for each of the last `DayCount` days played, the save that day began
+/// with under "PlayerStateData.backup.day.<yyyy-mm-dd>" (UTC). A backup is written in the
+/// transaction of the save that replaces it. Slots are overwritten in place rather than added
+/// and removed, which keeps a save with its backups close to the cost of a save alone.
 class SaveBackups {
 public:
     static constexpr std::size_t RecentCount = 5;
     static constexpr std::size_t DayCount = 7;
     static constexpr const char* RecentPrefix = "PlayerStateData.backup.recent.";
+    static constexpr const char* NextKey = "PlayerStateData.backup.next";
     static constexpr const char* DayPrefix = "PlayerStateData.backup.day.";
 
     explicit SaveBackups(IPreferencesStore& store);
 
-    /// Adds to `change` the backups of `replacedText`, replaced at `nowMs`, and the removal of the
-    /// backups beyond the counts.
+    /// Adds to `change` the backups of `replacedText`, replaced at `nowMs`, and the removal of
+    /// the day backups beyond `DayCount`.
     void Keep(PreferencesChange& change, const std::string& replacedText, double nowMs) const;
     /// Every backup key, newest first: the recent ones, then the days.
     std::vector<std::string> NewestFirst() const;
@@ -32,10 +34,8 @@ public:
     static std::string DayOf(double ms);
 
 private:
-    /// Adds `key` to the ascending `keys` of one kind and removes from the store the oldest
-    /// beyond `count`.
-    static void Rotate(PreferencesChange& change, std::vector<std::string> keys, const std::string& key,
-                       std::size_t count);
+    /// The slot the next recent backup takes; 0 when none is stored or it cannot be read.
+    std::size_t NextSlot() const;
 
     IPreferencesStore& _store;
 };

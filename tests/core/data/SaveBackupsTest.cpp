@@ -29,12 +29,14 @@ protected:
         (*state.Currency.Currencies)["Soft"] = soft;
         return state;
     }
-    /// The soft balance held by each key of one kind of backup, oldest first.
-    std::vector<double> Backups(const char* prefix) const {
+    /// The soft balance of each backup, newest first: the recent ones, then the days.
+    std::vector<double> Backups(const char* prefix) {
         std::vector<double> softs;
-        for (const std::string& key : store.KeysStartingWith(prefix)) {
-            const auto state = DataReader::GetObject<PlayerState>(*store.Get(key), key);
-            softs.push_back(state.Currency.Currencies->at("Soft"));
+        for (const std::string& key : SaveBackups(store).NewestFirst()) {
+            if (key.rfind(prefix, 0) == 0) {
+                softs.push_back(
+                    DataReader::GetObject<PlayerState>(*store.Get(key), key).Currency.Currencies->at("Soft"));
+            }
         }
         return softs;
     }
@@ -50,29 +52,21 @@ TEST_F(SaveBackupsTest, KeepsTheFiveLatestReplacedSavesAndTheFirstOfEachOfSevenD
     for (int soft = 0; soft < 10; ++soft) {
         SaveSoft(soft);
     }
-    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{8, 7, 6, 5, 4}));
     EXPECT_EQ(store.KeysStartingWith(SaveBackups::DayPrefix),
               std::vector<std::string>{"PlayerStateData.backup.day.2025-12-22"});
     EXPECT_EQ(Backups(SaveBackups::DayPrefix), std::vector<double>{0});
 
     SaveSoft(9);  // nothing changed: no backup of the same text
-    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{8, 7, 6, 5, 4}));
 
     for (int day = 1; day <= 8; ++day) {
         now += kDayMs;
         SaveSoft(10 + day);
     }
-    EXPECT_EQ(Backups(SaveBackups::DayPrefix), (std::vector<double>{11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(Backups(SaveBackups::DayPrefix), (std::vector<double>{17, 16, 15, 14, 13, 12, 11}));
     EXPECT_EQ(store.KeysStartingWith(SaveBackups::DayPrefix).back(), "PlayerStateData.backup.day.2025-12-30");
-    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{13, 14, 15, 16, 17}));
-}
-
-TEST_F(SaveBackupsTest, SavesInTheSameMillisecondKeepBackupsOfTheirOwn) {
-    storage.Load(balance);
-    for (int soft = 0; soft < 3; ++soft) {
-        storage.Save(State(soft));
-    }
-    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{0, 1}));
+    EXPECT_EQ(Backups(SaveBackups::RecentPrefix), (std::vector<double>{17, 16, 15, 14, 13}));
 }
 
 TEST_F(SaveBackupsTest, AnUnreadableSaveIsRestoredFromTheNewestBackupThatReads) {
@@ -80,25 +74,25 @@ TEST_F(SaveBackupsTest, AnUnreadableSaveIsRestoredFromTheNewestBackupThatReads) 
     for (int soft = 0; soft < 4; ++soft) {
         SaveSoft(soft);
     }
-    const std::vector<std::string> recent = store.KeysStartingWith(SaveBackups::RecentPrefix);
-    ASSERT_EQ(recent.size(), 3u);
-    store.Set(recent.back(), "{\"Currency\": [");  // the newest backup does not read either
+    const std::vector<std::string> backups = SaveBackups(store).NewestFirst();
+    ASSERT_EQ(backups.size(), 4u);              // three recent ones, one of the day
+    store.Set(backups[0], "{\"Currency\": [");  // the newest backup does not read either
     store.Set(DataReader::STATE_KEY, "{\"Exp\": ");
 
     StateStorage restarted(store, [this] { return now; });
     LogCapture log;
     const LoadResult loaded = restarted.Load(balance);
     EXPECT_TRUE(loaded.recoveredFromError);
-    EXPECT_EQ(loaded.restoredFrom, recent[1]);
+    EXPECT_EQ(loaded.restoredFrom, backups[1]);
     EXPECT_EQ(loaded.state->Currency.Currencies->at("Soft"), 1);
     EXPECT_EQ(store.Get(loaded.backupKey), "{\"Exp\": ");
-    EXPECT_NE(loaded.message.find("goes on from the backup " + recent[1]), std::string::npos)
+    EXPECT_NE(loaded.message.find("goes on from the backup " + backups[1]), std::string::npos)
         << loaded.message;
-    EXPECT_TRUE(log.Contains("The backup " + recent.back() + " could not be read either"));
+    EXPECT_TRUE(log.Contains("The backup " + backups[0] + " could not be read either"));
 
     now += kMinuteMs;
     restarted.Save(*loaded.state);  // the unreadable text is kept, but is no backup
-    EXPECT_EQ(store.KeysStartingWith(SaveBackups::RecentPrefix), recent);
+    EXPECT_EQ(SaveBackups(store).NewestFirst(), backups);
 }
 
 TEST(SaveBackupsDay, IsTheUtcDate) {
