@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "core/log/Logger.h"
 
@@ -47,20 +48,27 @@ std::string WriteProblem(sqlite3* db) {
 }  // namespace
 
 SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& file) : file_(file) {
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    try {
+        Open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (const std::runtime_error&) {
+        if (!ReadableAsImmutable()) {
+            throw;
+        }
+        Logger::Warning("[Prefs] " + file_.parent_path().string() +
+                        " is read-only: the save is read, but no save can be written");
+        Open(ImmutableUri(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+void SqlitePreferencesStore::Open(const std::string& name, int flags) {
+    const int opened = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     try {
         if (opened != SQLITE_OK) {
             Fail("cannot open");
         }
         sqlite3_busy_timeout(db_, BusyTimeoutMs);
-        sqlite3_stmt* journal = Prepare("PRAGMA journal_mode=WAL");
-        const bool wal =
-            sqlite3_step(journal) == SQLITE_ROW &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(journal, 0))) == "wal";
-        sqlite3_finalize(journal);
-        if (!wal) {
-            Logger::Warning("[Prefs] " + file_.string() + " does not use a WAL journal; saves stay atomic");
+        if ((flags & SQLITE_OPEN_READONLY) == 0) {
+            UseWriteAheadLog();
         }
         Execute(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT "
@@ -79,6 +87,39 @@ SqlitePreferencesStore::SqlitePreferencesStore(const std::filesystem::path& file
         Close();
         throw;
     }
+}
+
+void SqlitePreferencesStore::UseWriteAheadLog() {
+    sqlite3_stmt* journal = Prepare("PRAGMA journal_mode=WAL");
+    const bool wal =
+        sqlite3_step(journal) == SQLITE_ROW &&
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(journal, 0))) == "wal";
+    sqlite3_finalize(journal);
+    if (!wal) {
+        Logger::Warning("[Prefs] " + file_.string() + " does not use a WAL journal; saves stay atomic");
+    }
+}
+
+bool SqlitePreferencesStore::ReadableAsImmutable() const {
+    // A log beside the file may hold the newest saves, which an immutable file would not show.
+    const std::filesystem::path directory = file_.has_parent_path() ? file_.parent_path() : ".";
+    return ::access(directory.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES) &&
+           std::filesystem::exists(file_) && !std::filesystem::exists(file_.string() + "-wal");
+}
+
+std::string SqlitePreferencesStore::ImmutableUri() const {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file_).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char digits[] = "0123456789abcdef";
+            uri += '%';
+            uri += digits[static_cast<unsigned char>(c) >> 4];
+            uri += digits[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 SqlitePreferencesStore::~SqlitePreferencesStore() { Close(); }

@@ -16,7 +16,7 @@ namespace hb {
 /// short lock is waited for (`BusyTimeoutMs`) rather than failing the write.
 /// Errors throw std::runtime_error naming the file and SQLite's message; a write that fails
 /// says so in plain words ("cannot write the save in DIR: the disk is full") and leaves the
-/// store as it was.
+/// store as it was. A store in a read-only directory is read as it is, and every write fails.
 class SqlitePreferencesStore final : public IPreferencesStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite";
@@ -42,6 +42,13 @@ public:
     void Apply(const PreferencesChange& change) override;
 
 private:
+    /// Opens the database and prepares the statements; throws as Fail.
+    void Open(const std::string& name, int flags);
+    void UseWriteAheadLog();
+    /// The directory cannot be written, and the file alone holds every save: read it as a file
+    /// that cannot change.
+    bool ReadableAsImmutable() const;
+    std::string ImmutableUri() const;
     void Close();
     void Execute(const char* sql) const;
     sqlite3_stmt* Prepare(const char* sql) const;
