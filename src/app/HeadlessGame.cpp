@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "app/GameSummary.h"
 #include "app/TimeGameClock.h"
 #include "core/data/DataReader.h"
+#include "core/data/StateSanitizer.h"
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/LocalAdNetwork.h"
@@ -110,12 +112,16 @@ std::optional<double> HeadlessGame::ReadStamp(const char* key) {
     if (!stored) {
         return std::nullopt;
     }
-    try {
-        return std::stod(*stored);
-    } catch (const std::exception&) {
+    double stamp = 0;
+    const char* end = stored->data() + stored->size();
+    const auto [parsed, error] = std::from_chars(stored->data(), end, stamp);
+    // Not finite or before the game existed: no clock can go on from it.
+    if (error != std::errc() || parsed != end || !std::isfinite(stamp) ||
+        stamp < StateSanitizer::GameEpochMs) {
         Logger::Warning("[Headless] Ignoring an unreadable " + std::string(key) + ": " + *stored);
         return std::nullopt;
     }
+    return stamp;
 }
 
 void HeadlessGame::Play(double seconds) {

@@ -46,7 +46,7 @@ public:
 private:
     void SetUpPlatform();
     void StartClock();
-    /// A stamp stored under `key`; none when absent or unreadable.
+    /// A stamp stored under `key`; none when absent, unreadable, not finite or before the game.
     static std::optional<double> ReadStamp(const char* key);
     void Play(double seconds);
     void Save();

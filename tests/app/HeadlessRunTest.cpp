@@ -10,6 +10,7 @@
 
 #include <sys/wait.h>
 
+#include "app/HeadlessGame.h"
 #include "core/data/DataReader.h"
 #include "core/data/SaveBackups.h"
 #include "platform/InstanceLock.h"
@@ -129,6 +130,21 @@ TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysWhatIsPlayed) {
             SqlitePreferencesStore store = Store();
             EXPECT_EQ(SaveBackups(store).NewestFirst().front(), keys[3]);
         }
+    }
+}
+
+// An infinite clock stamp made the first frame loop forever; such stamps are ignored and the
+// clock starts at the system time.
+TEST_F(HeadlessRun, AClockStampThatIsNotFiniteOrBeforeTheGameIsIgnored) {
+    ASSERT_EQ(Run().exitCode, 0);
+    for (const char* stamp : {"inf", "nan", "-1e15", "12x"}) {
+        SCOPED_TRACE(stamp);
+        Store().Set(HeadlessGame::GameTimeKey, stamp);
+        const RunResult run = Run("--seconds 2");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("; played 00:00:02; save loaded"), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(std::string("Ignoring an unreadable HeadlessGameTime: ") + stamp),
+                  std::string::npos);
     }
 }
 
