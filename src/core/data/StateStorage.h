@@ -16,13 +16,15 @@ namespace hb {
 /// goes on from the newest backup that reads, or from a new state.
 class StateStorage {
 public:
-    /// Milliseconds since the epoch, for the backup key's stamp.
+    /// Milliseconds since the epoch: the stamp of a kept text, the day of a backup and the "now"
+    /// of the load's time stamp checks.
     using Clock = std::function<double()>;
 
     StateStorage(IPreferencesStore& store, Clock nowMs);
 
-    /// The stored state (logged and read by StateReader, the corrected values named in the log),
-    /// or a new one when nothing is stored or the stored text is unreadable.
+    /// The stored state (logged and read by StateReader, the corrected values named in the log);
+    /// when the stored text is unreadable, the newest backup that reads, else a new state; a new
+    /// state when nothing is stored.
     LoadResult Load(const BalanceData& balanceData);
     /// Writes the state and the backup of the save it replaces (when that one was read or
     /// written here and differs) in one transaction.
