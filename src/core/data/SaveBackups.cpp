@@ -14,22 +14,29 @@ std::string SlotKey(std::size_t slot) { return SaveBackups::RecentPrefix + std::
 
 SaveBackups::SaveBackups(IPreferencesStore& store) : _store(store) {}
 
-void SaveBackups::Keep(PreferencesChange& change, const std::string& replacedText, double nowMs) const {
-    const std::size_t slot = NextSlot();
-    change.set.emplace_back(SlotKey(slot), replacedText);
-    change.set.emplace_back(NextKey, std::to_string((slot + 1) % RecentCount));
+void SaveBackups::Keep(PreferencesChange& change, const std::string& replacedText, double nowMs) {
+    if (!_stored) {
+        _stored = Layout{NextSlot(), _store.KeysStartingWith(DayPrefix)};
+    }
+    _pending = *_stored;
+    change.set.emplace_back(SlotKey(_pending.nextSlot), replacedText);
+    _pending.nextSlot = (_pending.nextSlot + 1) % RecentCount;
+    change.set.emplace_back(NextKey, std::to_string(_pending.nextSlot));
 
     const std::string dayKey = DayPrefix + DayOf(nowMs);
-    std::vector<std::string> days = _store.KeysStartingWith(DayPrefix);
+    std::vector<std::string>& days = _pending.days;
     if (std::find(days.begin(), days.end(), dayKey) != days.end()) {
         return;
     }
     change.set.emplace_back(dayKey, replacedText);
     days.insert(std::upper_bound(days.begin(), days.end(), dayKey), dayKey);
-    for (std::size_t oldest = 0; oldest + DayCount < days.size(); ++oldest) {
-        change.remove.push_back(days[oldest]);
+    while (days.size() > DayCount) {
+        change.remove.push_back(days.front());
+        days.erase(days.begin());
     }
 }
+
+void SaveBackups::Kept() { _stored = std::move(_pending); }
 
 std::vector<std::string> SaveBackups::NewestFirst() const {
     std::vector<std::string> keys;

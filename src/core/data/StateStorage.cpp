@@ -59,6 +59,9 @@ bool StateStorage::Write(std::string text, const std::optional<std::string>& rep
     }
     change.set.emplace_back(DataReader::STATE_KEY, text);
     store_.Apply(change);
+    if (keep) {
+        backups_.Kept();
+    }
     saved_ = std::move(text);
     return keep;
 }

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/data/StateStorage.h"
 #include "core/log/Logger.h"
 #include "platform/MemoryPreferencesStore.h"
+#include "support/FailingPreferencesStore.h"
 
 namespace hb {
 namespace {
@@ -93,6 +95,27 @@ TEST_F(SaveBackupsTest, AnUnreadableSaveIsRestoredFromTheNewestBackupThatReads) 
     now += kMinuteMs;
     restarted.Save(*loaded.state);  // the unreadable text is kept, but is no backup
     EXPECT_EQ(SaveBackups(store).NewestFirst(), backups);
+}
+
+// A save that is not written leaves the backups as they were: the next one takes the same slot.
+TEST(SaveBackupsFailure, AFailedSaveTakesNoSlot) {
+    testing::FailingPreferencesStore store;
+    StateStorage storage(store, [] { return 1'766'400'000'000.0; });
+    PlayerState state;
+    state.RebornCounter = 1;
+    storage.Save(state);
+    state.RebornCounter = 2;
+    storage.Save(state);
+    store.failure = "cannot write the save in /data: the disk is full";
+    state.RebornCounter = 3;
+    EXPECT_THROW(storage.Save(state), std::runtime_error);
+    store.failure.clear();
+    storage.Save(state);
+    EXPECT_EQ(SaveBackups(store).NewestFirst(),
+              (std::vector<std::string>{"PlayerStateData.backup.recent.1", "PlayerStateData.backup.recent.0",
+                                        "PlayerStateData.backup.day.2025-12-22"}));
+    const std::string slot = store.Get("PlayerStateData.backup.recent.1").value_or("");
+    EXPECT_EQ(DataReader::GetObject<PlayerState>(slot, "slot").RebornCounter, 2);
 }
 
 TEST(SaveBackupsDay, IsTheUtcDate) {
