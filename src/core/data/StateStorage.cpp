@@ -21,7 +21,7 @@ LoadResult StateStorage::Load(const BalanceData& balanceData) {
     }
     Logger::Info("[Data] Stored state: " + *text);
     try {
-        result.state = Read(*text, balanceData);
+        result.state = Read(*text, DataReader::STATE_KEY, balanceData);
         saved_ = text;
         return result;
     } catch (const DataError& error) {
@@ -32,7 +32,7 @@ LoadResult StateStorage::Load(const BalanceData& balanceData) {
     }
     for (const std::string& key : backups_.NewestFirst()) {
         try {
-            result.state = Read(store_.Get(key).value_or(""), balanceData);
+            result.state = Read(store_.Get(key).value_or(""), key, balanceData);
             result.restoredFrom = key;
             result.message += " and the game goes on from the backup " + key;
             Logger::Error("[Data] " + result.message);
@@ -71,18 +71,18 @@ double StateStorage::SystemNowMs() {
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text,
+std::shared_ptr<PlayerState> StateStorage::Read(const std::string& text, const std::string& key,
                                                 const BalanceData& balanceData) const {
-    StateReader::Result read = StateReader::Read(text, DataReader::STATE_KEY, balanceData, nowMs_());
+    StateReader::Result read = StateReader::Read(text, key, balanceData, nowMs_());
     for (const std::string& placeId : read.addedPlaces) {
-        Logger::Info("[Data] The stored state had no record of " + placeId + "; a new one was added");
+        Logger::Info("[Data] " + key + " had no record of " + placeId + "; a new one was added");
     }
     if (!read.corrections.empty()) {
         std::string fields;
         for (const StateCorrection& correction : read.corrections) {
             fields += (fields.empty() ? "" : "; ") + correction.Text();
         }
-        Logger::Warning("[Data] The stored state had values that cannot be played: " + fields);
+        Logger::Warning("[Data] " + key + " had values that cannot be played: " + fields);
     }
     return read.state;
 }

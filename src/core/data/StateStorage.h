@@ -36,7 +36,9 @@ public:
     static double SystemNowMs();
 
 private:
-    std::shared_ptr<PlayerState> Read(const std::string& text, const BalanceData& balanceData) const;
+    /// The save `text` stored under `key`; the log and errors name the key.
+    std::shared_ptr<PlayerState> Read(const std::string& text, const std::string& key,
+                                      const BalanceData& balanceData) const;
     /// Copies the text under a key of its own; returns the key.
     std::string KeepUnreadable(const std::string& text);
     /// Returns whether `replaced` was kept as a backup.

@@ -152,7 +152,7 @@ TEST_F(StateStorageTest, ValuesThatCannotBePlayedAreCorrectedAndNamed) {
     EXPECT_EQ(state.Currency.Currencies->at("Hard"), 3);
     EXPECT_EQ(state.Generators.at("p3").LastCollectTime, 0) << "an unbuilt place has no cycle to start";
     EXPECT_EQ(state.LastIngameTime, 0);
-    EXPECT_EQ(log.Count("[Data] The stored state had values that cannot be played: "), 1);
+    EXPECT_EQ(log.Count("[Data] PlayerStateData had values that cannot be played: "), 1);
 }
 
 TEST(DataReaderStore, SavesAndLoadsThroughTheStore) {
