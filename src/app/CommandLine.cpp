@@ -198,6 +198,13 @@ const std::vector<Flag>& Flags() {
         {"--window", "WxH", "the window's size in points, e.g. 960x540 (default 540x960)",
          [](CommandLine& c, const std::string& v) { ParseWindow(c, v); },
          [](const CommandLine& c) { return c.WindowWidth.has_value(); }},
+        {"--export", "FILE", "write the save to FILE as JSON text, then exit",
+         [](CommandLine& c, const std::string& v) { c.Export = v; },
+         [](const CommandLine& c) { return c.Export.has_value(); }},
+        {"--import", "FILE",
+         "replace the save with the checked save in FILE (the old one is kept as a backup)",
+         [](CommandLine& c, const std::string& v) { c.Import = v; },
+         [](const CommandLine& c) { return c.Import.has_value(); }},
     };
     return flags;
 }
@@ -261,6 +268,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (result.Screenshot && !result.Frames) {
         throw CommandLineError("--screenshot needs --frames");
+    }
+    const bool transfer = result.Export || result.Import;
+    if (transfer &&
+        (result.Headless || result.EngineDemo || result.Frames || (result.Export && result.Import))) {
+        throw CommandLineError("--export and --import run alone, with --data-dir and --assets at most");
     }
     return result;
 }

@@ -56,6 +56,10 @@ public:
     /// The window's size in points, "WIDTHxHEIGHT" (default 540x960).
     std::optional<int> WindowWidth;
     std::optional<int> WindowHeight;
+    /// The file the save is written to (as JSON text), instead of running the game.
+    std::optional<std::string> Export;
+    /// The file whose save replaces the stored one once checked, instead of running the game.
+    std::optional<std::string> Import;
 };
 
 }  // namespace hb

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineDemo.h"
 #include "app/HeadlessGame.h"
+#include "app/SaveTransfer.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     if (options.Version) {
         std::cout << hb::CommandLine::VersionLine() << "\n";
         return 0;
+    }
+    if (options.Export || options.Import) {
+        return hb::SaveTransfer(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
     }
     if (options.EngineDemo) {
         return hb::EngineDemo(options, HEARTBLOOM_ASSETS_DIR, std::cerr).Run();

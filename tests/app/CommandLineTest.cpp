@@ -78,6 +78,8 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--start-time", "2026-01-01 08:00:00"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "2026-1-01"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "tomorrow"}, "--start-time needs milliseconds"},
+        {{"--export", "a.json", "--import", "b.json"}, "--export and --import run alone"},
+        {{"--headless", "--import", "b.json"}, "--export and --import run alone"},
     };
     for (const auto& c : cases) {
         std::string joined;

@@ -13,7 +13,10 @@
 #include <sys/wait.h>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessGame.h"
 #include "core/data/DataReader.h"
+#include "core/data/SaveBackups.h"
+#include "platform/InstanceLock.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePreferencesStore.h"
 #include "support/FileLines.h"
@@ -57,9 +60,11 @@ protected:
         return RunGame("--headless --data-dir " + data.Path().string() + " " + extra, scratch);
     }
 
+    SqlitePreferencesStore Store() const {
+        return SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName);
+    }
     PlayerState StoredState() const {
-        const SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        const std::optional<std::string> text = store.Get(DataReader::STATE_KEY);
+        const std::optional<std::string> text = Store().Get(DataReader::STATE_KEY);
         EXPECT_TRUE(text);
         return DataReader::GetObject<PlayerState>(text.value_or("{}"), DataReader::STATE_KEY);
     }
@@ -76,8 +81,7 @@ TEST_F(HeadlessRun, StartsSavesAndPrintsOneSummaryLine) {
                                                 "reborn 0; boosts running 0 timed, 0 permanent; "
                                                 "tutorial [^;]+; save new\n$")))
         << first.out;
-    EXPECT_TRUE(
-        SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName).Has("PlayerStateData"));
+    EXPECT_TRUE(Store().Has("PlayerStateData"));
 
     const RunResult second = Run();
     ASSERT_EQ(second.exitCode, 0) << second.err;
@@ -160,19 +164,47 @@ TEST_F(HeadlessRun, VersionPrintsTheProjectVersion) {
     EXPECT_EQ(run.out, CommandLine::VersionLine() + "\n");
 }
 
-TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
-    {
-        SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        store.Set("PlayerStateData", "{\"Exp\": ");
+// An unreadable save is kept; the game goes on from the newest backup, or anew without one.
+TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysWhatIsPlayed) {
+    for (const bool withBackups : {false, true}) {
+        SCOPED_TRACE(withBackups ? "with backups" : "without backups");
+        if (withBackups) {
+            ASSERT_EQ(Run("--seconds 40").exitCode, 0);  // its autosaves leave backups
+        }
+        Store().Set("PlayerStateData", "{\"Exp\": ");
+        const RunResult run = Run();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::smatch keys;
+        ASSERT_TRUE(std::regex_search(run.out, keys,
+                                      std::regex("; save unreadable, kept under (PlayerStateData[^,]+), "
+                                                 "(started anew|restored from (PlayerStateData\\.backup\\."
+                                                 "recent\\.[0-9]+))\n$")))
+            << run.out;
+        EXPECT_EQ(Store().Get(keys[1]), "{\"Exp\": ");
+        EXPECT_EQ(keys[3].matched, withBackups);
+        if (withBackups) {
+            SqlitePreferencesStore store = Store();
+            EXPECT_EQ(SaveBackups(store).NewestFirst().front(), keys[3]);
+        }
     }
-    const RunResult run = Run();
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::smatch key;
-    ASSERT_TRUE(
-        std::regex_search(run.out, key, std::regex("save unreadable, kept under (PlayerStateData[^,]+)")))
-        << run.out;
-    SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-    EXPECT_EQ(store.Get(key[1]), "{\"Exp\": ");
+}
+
+// An infinite clock stamp made the first frame loop forever; such stamps are ignored and the
+// clock starts at the system time.
+TEST_F(HeadlessRun, AClockStampThatIsNotFiniteOrBeforeTheGameIsIgnored) {
+    ASSERT_EQ(Run().exitCode, 0);
+    for (const char* stamp : {"inf", "nan", "-1e15", "12x"}) {
+        SCOPED_TRACE(stamp);
+        Store().Set(HeadlessGame::GameTimeKey, stamp);
+        const RunResult run = Run("--seconds 2");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("; played 00:00:02; save loaded"), std::string::npos) << run.out;
+        const std::vector<std::string> log = FileLines(data.Path() / LogFile::FileName);
+        EXPECT_NE(
+            std::find(log.begin(), log.end(),
+                      std::string("warning: [Headless] Ignoring an unreadable HeadlessGameTime: ") + stamp),
+            log.end());
+    }
 }
 
 TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
@@ -200,6 +232,16 @@ TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_NE(run.err.find(c.wantInMessage), std::string::npos) << run.err;
     }
+}
+
+TEST_F(HeadlessRun, ASecondCopyOnTheSameDataDirectoryIsRefusedAndTouchesNothing) {
+    const InstanceLock running(data.Path());
+    const RunResult second = Run("--seconds 5");
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(second.err,
+              "heartbloom: cannot start: another Heartbloom is running with " + data.Path().string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / SqlitePreferencesStore::FileName));
 }
 
 TEST_F(HeadlessRun, UnusableOptionsExitWithTwo) {
