@@ -55,7 +55,7 @@ bool TooLarge(std::string_view number) {
 }
 
 /// Forwards the parse events to the document, converting number texts on the way. A refused
-/// number stops the parse and leaves its problem in `problem`.
+/// number stops the parse; Problem() says why.
 class NumberConvertingHandler {
 public:
     using Ch = char;
