@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/data/BalanceData.h"
+#include "core/data/DataError.h"
 #include "core/data/DataReader.h"
 #include "core/data/ShopData.h"
 #include "core/log/Logger.h"
@@ -17,6 +19,16 @@ namespace hb::fuzz {
 /// The fuzzer's input as text.
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// The input read as a T named `sourceName`; none when it does not read (a DataError).
+template <class T>
+std::optional<T> Read(const std::uint8_t* data, std::size_t size, std::string_view sourceName) {
+    try {
+        return DataReader::GetObject<T>(Text(data, size), sourceName);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
 /// The shipped document `name` of the game data, read once.

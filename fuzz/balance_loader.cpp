@@ -3,7 +3,6 @@
 // a new game's save reads back.
 #include "FuzzSupport.h"
 #include "PlayThrough.h"
-#include "core/data/DataError.h"
 #include "services/logic/BalanceValidator.h"
 #include "services/logic/Generator.h"
 #include "services/shop/ShopValidator.h"
@@ -11,15 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hb;
     fuzz::SilenceLog();
-    BalanceData balance;
-    try {
-        balance = DataReader::GetObject<BalanceData>(fuzz::Text(data, size), "Balance.json");
-    } catch (const DataError&) {
+    const std::optional<BalanceData> read = fuzz::Read<BalanceData>(data, size, "Balance.json");
+    if (!read || !BalanceValidator(*read).Check().List().empty()) {
         return 0;
     }
-    if (!BalanceValidator(balance).Check().List().empty()) {
-        return 0;
-    }
+    const BalanceData& balance = *read;
     ShopData shop = fuzz::Shipped<ShopData>("Shop");
     if (!ShopValidator(shop, balance).Check().List().empty()) {
         shop = ShopData{};

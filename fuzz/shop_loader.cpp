@@ -2,21 +2,15 @@
 // stops with a DataError; a shop that passes plays through.
 #include "FuzzSupport.h"
 #include "PlayThrough.h"
-#include "core/data/DataError.h"
 #include "services/shop/ShopValidator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hb;
     fuzz::SilenceLog();
-    ShopData shop;
-    try {
-        shop = DataReader::GetObject<ShopData>(fuzz::Text(data, size), "Shop.json");
-    } catch (const DataError&) {
-        return 0;
-    }
+    const std::optional<ShopData> shop = fuzz::Read<ShopData>(data, size, "Shop.json");
     const BalanceData& balance = fuzz::Shipped<BalanceData>("Balance");
-    if (ShopValidator(shop, balance).Check().List().empty()) {
-        fuzz::PlayThrough(balance, shop).Run();
+    if (shop && ShopValidator(*shop, balance).Check().List().empty()) {
+        fuzz::PlayThrough(balance, *shop).Run();
     }
     return 0;
 }
