@@ -244,6 +244,46 @@ TEST_F(HeadlessRun, ASecondCopyOnTheSameDataDirectoryIsRefusedAndTouchesNothing)
     EXPECT_FALSE(std::filesystem::exists(data.Path() / SqlitePreferencesStore::FileName));
 }
 
+TEST_F(HeadlessRun, GameDataWhoseReferencesDoNotHoldStopsAtStartWithExitTwo) {
+    const std::filesystem::path assets = scratch.Path() / "assets";
+    const struct {
+        const char* file;
+        const char* shipped;  // replaced in the shipped document by `broken`
+        const char* broken;
+        const char* wantInMessage;
+    } cases[] = {
+        {"Balance.json", R"("ResetRequirement": { "PlaceTaken": "place6" })",
+         R"("ResetRequirement": { "PlaceTaken": "place66" })",
+         "Balance.json, Common.ResetRequirement.PlaceTaken: unknown place \"place66\""},
+        {"Balance.json", R"("MaxGeneratorLevels": [25, 25, 50, 100])", R"("MaxGeneratorLevels": [])",
+         "Balance.json, Common.MaxGeneratorLevels: needs a level cap for each of the 4 skills, but lists 0"},
+        {"Shop.json", R"("Reward": "genieReward")", R"("Reward": "genieGift")",
+         "Shop.json, Categories.special.Items.genie.Reward: unknown reward \"genieGift\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wantInMessage);
+        std::filesystem::copy(
+            HEARTBLOOM_ASSETS_DIR, assets,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::stringstream read;
+        read << std::ifstream(assets / c.file).rdbuf();
+        std::string text = read.str();
+        const std::size_t at = text.find(c.shipped);
+        ASSERT_NE(at, std::string::npos) << "the shipped " << c.file << " changed";
+        text.replace(at, std::string_view(c.shipped).size(), c.broken);
+        std::ofstream(assets / c.file, std::ios::trunc) << text;
+
+        const RunResult run = Run("--seconds 60 --assets " + assets.string());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find("heartbloom: cannot start: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.wantInMessage), std::string::npos) << run.err;
+        EXPECT_FALSE(
+            SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName).Has(DataReader::STATE_KEY))
+            << "stopped before any play or save";
+    }
+}
+
 TEST_F(HeadlessRun, UnusableOptionsExitWithTwo) {
     for (const char* args : {"--bogus", "--away 5", "--lang Deutsch", "--seconds -1"}) {
         SCOPED_TRACE(args);
