@@ -7,7 +7,6 @@
 #include "FuzzSupport.h"
 #include "core/data/CurrencyType.h"
 #include "core/data/PlayerState.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "services/ads/DummyAdService.h"
 #include "services/logic/IGameClock.h"
 #include "services/logic/LogicService.h"
@@ -15,6 +14,7 @@
 #include "services/tutorial/PlaceTakenExecutor.h"
 #include "services/tutorial/TutorialExecutor.h"
 #include "services/tutorial/WaitCurrencyExecutor.h"
+#include "support/MemoryPreferencesStore.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
@@ -113,7 +113,7 @@ private:
     StillClock _clock;
     TempSpeedupModule _speedup{_clock};
     DummyAdService _ads;
-    MemoryPreferencesStore _store;
+    testing::MemoryPreferencesStore _store;
     std::unique_ptr<LogicService> _logic;
     std::unique_ptr<TutorialExecutor> _tutorial;  // kept: its executors follow the game
 };

@@ -2,13 +2,13 @@
 // a state read saves as text that reads back and then saves unchanged.
 #include "FuzzSupport.h"
 #include "core/data/StateStorage.h"
-#include "platform/MemoryPreferencesStore.h"
+#include "support/MemoryPreferencesStore.h"
 
 namespace hb::fuzz {
 namespace {
 
 /// Loads what `store` holds and saves it again; returns the text saved.
-std::string LoadAndSave(MemoryPreferencesStore& store, const std::string& what) {
+std::string LoadAndSave(testing::MemoryPreferencesStore& store, const std::string& what) {
     StateStorage storage(store, [] { return 0.0; });
     const LoadResult loaded = storage.Load(Shipped<BalanceData>("Balance"));
     if (loaded.recoveredFromError) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace hb;
     fuzz::SilenceLog();
     const std::string text(fuzz::Text(data, size));
-    MemoryPreferencesStore store;
+    testing::MemoryPreferencesStore store;
     store.Set(DataReader::STATE_KEY, text);
     StateStorage storage(store, [] { return 0.0; });
     const LoadResult loaded = storage.Load(fuzz::Shipped<BalanceData>("Balance"));
