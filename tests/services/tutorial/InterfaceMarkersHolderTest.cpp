@@ -17,7 +17,7 @@ TEST(InterfaceMarkersHolder, GetAsyncCallsOnceInTheFrameTheMarkerRegisters) {
         EXPECT_EQ(marker.Id(), "shop");
         calledInFrame.push_back(frame);
     });
-    FakeMarker marker("shop");
+    PressableMarker marker("shop");
     for (frame = 1; frame <= 5; ++frame) {
         if (frame == 3) {
             holder.Register(marker);
@@ -29,7 +29,7 @@ TEST(InterfaceMarkersHolder, GetAsyncCallsOnceInTheFrameTheMarkerRegisters) {
 
 TEST(InterfaceMarkersHolder, AGetAsyncOfARegisteredMarkerIsServedAtOnce) {
     InterfaceMarkersHolder holder;
-    FakeMarker marker("ok");
+    PressableMarker marker("ok");
     holder.Register(marker);
     int calls = 0;
     holder.GetAsync("ok", [&](IInterfaceMarker&) { ++calls; });
@@ -38,8 +38,8 @@ TEST(InterfaceMarkersHolder, AGetAsyncOfARegisteredMarkerIsServedAtOnce) {
 
 TEST(InterfaceMarkersHolder, TheMarkerRegisteredLastWinsAndAMissingIdIsAnError) {
     InterfaceMarkersHolder holder;
-    FakeMarker first("card");
-    FakeMarker second("card");
+    PressableMarker first("card");
+    PressableMarker second("card");
     holder.Register(first);
     holder.Register(second);
     EXPECT_EQ(&holder.Get("card"), &second);
@@ -48,7 +48,7 @@ TEST(InterfaceMarkersHolder, TheMarkerRegisteredLastWinsAndAMissingIdIsAnError) 
 
 TEST(InterfaceMarkersHolder, ADestroyedMarkerReadsAsNotRegistered) {
     InterfaceMarkersHolder holder;
-    std::optional<FakeMarker> marker(std::in_place, "gone");
+    std::optional<PressableMarker> marker(std::in_place, "gone");
     holder.Register(*marker);
     marker.reset();
     EXPECT_EQ(holder.Find("gone"), nullptr);
