@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace hb {
 namespace {
@@ -19,6 +20,11 @@ struct Flag {
 
 // Beyond any useful run, and small enough that frame counts and clock stamps stay exact.
 constexpr double MaxSeconds = 1e9;
+// Ten years of game time.
+constexpr double MaxDays = 3650;
+
+constexpr std::pair<std::string_view, PlayerKind> PlayerKinds[] = {
+    {"active", PlayerKind::Active}, {"no-ads", PlayerKind::NoAds}, {"idle", PlayerKind::Idle}};
 
 // The whole of `value` as a number; none when it is not one or is out of T's range.
 template <class T>
@@ -39,6 +45,24 @@ double ParseSeconds(std::string_view flag, const std::string& value) {
                                value + "\"");
     }
     return *seconds;
+}
+
+double ParseDays(const std::string& value) {
+    const std::optional<double> days = ParseNumber<double>(value);
+    if (!days || !(*days > 0 && *days <= MaxDays)) {
+        throw CommandLineError("--simulate needs a number of days above 0 and up to 3650, not \"" + value +
+                               "\"");
+    }
+    return *days;
+}
+
+PlayerKind ParsePlayer(const std::string& value) {
+    for (const auto& [name, kind] : PlayerKinds) {
+        if (name == value) {
+            return kind;
+        }
+    }
+    throw CommandLineError("--player needs active, no-ads or idle, not \"" + value + "\"");
 }
 
 int ParseFrames(const std::string& value) {
@@ -99,6 +123,16 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run N frames at a fixed step, then exit",
          [](CommandLine& c, const std::string& v) { c.Frames = ParseFrames(v); },
          [](const CommandLine& c) { return c.Frames.has_value(); }},
+        {"--simulate", "DAYS",
+         "play DAYS game days with a scripted player on a jumping clock, print the pacing",
+         [](CommandLine& c, const std::string& v) { c.SimulateDays = ParseDays(v); },
+         [](const CommandLine& c) { return c.SimulateDays.has_value(); }},
+        {"--player", "KIND", "with --simulate: active (default), no-ads or idle",
+         [](CommandLine& c, const std::string& v) { c.Player = ParsePlayer(v); },
+         [](const CommandLine& c) { return c.Player.has_value(); }},
+        {"--out", "DIR", "with --simulate: write progress.csv and events.csv to DIR",
+         [](CommandLine& c, const std::string& v) { c.Out = v; },
+         [](const CommandLine& c) { return c.Out.has_value(); }},
     };
     return flags;
 }
@@ -113,6 +147,15 @@ const Flag* FindFlag(std::string_view name) {
 }
 
 }  // namespace
+
+std::string_view PlayerKindName(PlayerKind kind) {
+    for (const auto& [name, each] : PlayerKinds) {
+        if (each == kind) {
+            return name;
+        }
+    }
+    return "?";
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
@@ -159,6 +202,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (result.Screenshot && !result.Frames) {
         throw CommandLineError("--screenshot needs --frames");
+    }
+    if ((result.Player || result.Out) && !result.SimulateDays) {
+        throw CommandLineError(std::string(result.Out ? "--out" : "--player") + " needs --simulate");
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineDemo.h"
 #include "app/HeadlessGame.h"
+#include "tools/BalanceSimulator.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     }
     if (options.EngineDemo) {
         return hb::EngineDemo(options, std::cerr).Run();
+    }
+    if (options.SimulateDays) {
+        return hb::BalanceSimulator(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
     }
     if (options.Headless) {
         return hb::HeadlessGame(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();

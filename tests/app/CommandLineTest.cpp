@@ -27,6 +27,22 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
 }
 
+TEST(CommandLine, SimulateTakesDaysAPlayerAndAFolder) {
+    const CommandLine c = CommandLine::Parse({"--simulate", "0.5", "--player=no-ads", "--out", "runs/a"});
+    EXPECT_EQ(c.SimulateDays, 0.5);
+    EXPECT_EQ(c.Player, PlayerKind::NoAds);
+    EXPECT_EQ(c.Out, "runs/a");
+
+    const CommandLine plain = CommandLine::Parse({"--simulate", "30"});
+    EXPECT_EQ(plain.SimulateDays, 30);
+    EXPECT_FALSE(plain.Player) << "the active player unless told";
+    EXPECT_FALSE(plain.Out) << "no files unless told";
+    for (const PlayerKind kind : {PlayerKind::Active, PlayerKind::NoAds, PlayerKind::Idle}) {
+        const std::string name(PlayerKindName(kind));
+        EXPECT_EQ(CommandLine::Parse({"--simulate", "1", "--player", name}).Player, kind) << name;
+    }
+}
+
 TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
     const struct {
         std::vector<std::string> args;
@@ -49,6 +65,12 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--away", "10"}, "--away needs --seconds"},
         {{"--lang", "English"}, "--lang needs a lower-case language code"},
         {{"--lang", "../x"}, "--lang needs a lower-case language code"},
+        {{"--simulate", "0"}, "--simulate needs a number of days above 0"},
+        {{"--simulate", "3651"}, "--simulate needs a number of days"},
+        {{"--simulate", "a week"}, "--simulate needs a number of days"},
+        {{"--simulate", "1", "--player", "lazy"}, "--player needs active, no-ads or idle, not \"lazy\""},
+        {{"--player", "idle"}, "--player needs --simulate"},
+        {{"--out", "dir"}, "--out needs --simulate"},
     };
     for (const auto& c : cases) {
         std::string joined;

@@ -24,7 +24,9 @@ inline const std::vector<LayerRule> kLayerRules = {
     {"engine", {"engine/core", "engine/anim", "engine/events", "engine/ui", "engine/utils", "engine/headless"}, {"core"}, {}},
     {"engine_sdl", {"engine/sdl"}, {"core", "engine"}, {"SDL", "fontconfig"}},
     {"game", {"input", "views", "effects", "scene"}, {"core", "logic", "engine"}, {}},
-    {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game"}, {"SDL"}},
+    // main.cpp, the composition root, starts the tools; the rest of app never includes them.
+    {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game", "tools"}, {"SDL"}},
+    {"tools", {"tools"}, {"core", "platform", "logic", "engine", "game", "app"}, {}},
 };
 // clang-format on
 
