@@ -247,7 +247,7 @@ bool AutoPlayer::RebornPaysOff() const {
         return false;
     }
     if (!_softGoal) {
-        return true;
+        return true;  // nothing left to buy
     }
     const double income = Income();
     const double saveSec = income > 0 ? (*_softGoal - SoftBalance()) / income : Never;

@@ -19,9 +19,9 @@ class LogicService;
 /// spends soft currency by the best payback: of building the next place, one more level of a
 /// generator and the automation of a place, it buys the one that has paid for itself soonest,
 /// counting the time to save for it; while it saves, it buys nothing else. Soft-priced items that
-/// automate nothing are not bought. It takes the prestige
-/// reset once it is allowed, pays at least the flowers held and the purchase saved for is further
-/// away than the style's patience.
+/// automate nothing are not bought. It takes the prestige reset once it is allowed, pays at least
+/// the flowers held, and nothing is left to buy or the purchase saved for is further away than the
+/// style's patience.
 class AutoPlayer {
 public:
     /// How the player plays; the defaults are a player who looks at the game all the time.
