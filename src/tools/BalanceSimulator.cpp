@@ -1,6 +1,5 @@
 #include "tools/BalanceSimulator.h"
 
-#include <chrono>
 #include <ctime>
 #include <exception>
 #include <fstream>
@@ -15,35 +14,10 @@
 #include "tools/PacingRecorder.h"
 #include "tools/PacingSummary.h"
 #include "tools/ProgressBar.h"
+#include "tools/ScratchFolder.h"
 
 namespace hb {
 namespace {
-
-/// A folder of its own for the game's save and local files, removed with everything in it. It
-/// lies in memory (/dev/shm) where the system has such a folder, so that the game's many saves
-/// cost no disk writes, otherwise under the system's temporary folder.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const std::filesystem::path memory = "/dev/shm";
-        std::error_code error;
-        const std::filesystem::path parent =
-            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        _path = parent / ("heartbloom-simulate-" + std::to_string(stamp));
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Counts the game's warnings and errors while it lives and keeps the first of each; infos are
 /// dropped.

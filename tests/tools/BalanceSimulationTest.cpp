@@ -1,13 +1,16 @@
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
-#include "support/TempDir.h"
 #include "tools/BalanceSimulation.h"
 #include "tools/PacingRecorder.h"
+#include "tools/ScratchFolder.h"
 
 namespace hb {
 namespace {
@@ -21,7 +24,7 @@ struct Played {
 // A new game of the shipped content played for `seconds` on `clock`.
 Played Play(PlayerKind player, BalanceSimulation::Clock clock, double seconds) {
     const LogCapture quiet;
-    const testing::TempDir data;
+    const ScratchFolder data;
     BalanceSimulation::Options options;
     options.player = player;
     options.seconds = seconds;
@@ -49,6 +52,47 @@ TEST(BalanceSimulation, JumpingClockReachesTheStateOfFramePlayInAGameHour) {
         EXPECT_TRUE(jumps.report.tutorialDoneSec);
         EXPECT_GE(jumps.report.builds, 6);
         EXPECT_EQ(jumps.report.offersTaken > 0, player == PlayerKind::Active);
+    }
+}
+
+TEST(BalanceSimulation, IdlePlayerOpensTheGameEveryFourHoursAndCatchesUpWhatItMissed) {
+    const LogCapture quiet;
+    const ScratchFolder data;
+    BalanceSimulation::Options options;
+    options.player = PlayerKind::Idle;
+    options.seconds = 86400;
+    options.assets = HEARTBLOOM_ASSETS_DIR;
+    options.dataDir = data.Path();
+    std::ostringstream progress;
+    PacingRecorder recorder(&progress, nullptr, options.startMs);
+    BalanceSimulation simulation(options, recorder);
+    simulation.Start();
+    simulation.Play();
+
+    // After the tutorial one row per visit: the time and the soft currency earned since the reset.
+    std::vector<std::pair<double, double>> visits;
+    std::istringstream rows(progress.str());
+    std::string row;
+    std::getline(rows, row);  // the header
+    while (std::getline(rows, row)) {
+        double time = 0;
+        double soft = 0;
+        double hard = 0;
+        double prestige = 0;
+        double earned = 0;
+        ASSERT_EQ(std::sscanf(row.c_str(), "%lf,%lf,%lf,%lf,%lf", &time, &soft, &hard, &prestige, &earned), 5)
+            << row;
+        if (time > *recorder.Report().tutorialDoneSec) {
+            visits.emplace_back(time, earned);
+        }
+    }
+    ASSERT_EQ(visits.size(), 6u) << "a day of visits every four hours, the last at the end";
+    for (std::size_t i = 1; i < visits.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i + 1 < visits.size()) {
+            EXPECT_DOUBLE_EQ(visits[i].first - visits[i - 1].first, 4 * 3600);
+        }
+        EXPECT_GT(visits[i].second, visits[i - 1].second) << "the catch-up paid the hours away";
     }
 }
 
