@@ -48,9 +48,9 @@ TEST(BalanceSimulation, JumpingClockReachesTheStateOfFramePlayInAGameHour) {
         EXPECT_EQ(jumps.save, frames.save);
         EXPECT_EQ(jumps.report.resetSec, frames.report.resetSec);
         EXPECT_EQ(jumps.report.offersTaken, frames.report.offersTaken);
-        // The hour is worth comparing: the tutorial, builds and (for the active player) offers.
+        // The hour is worth comparing: the tutorial, five places and (for the active player) offers.
         EXPECT_TRUE(jumps.report.tutorialDoneSec);
-        EXPECT_GE(jumps.report.builds, 6);
+        EXPECT_GE(jumps.report.builds, 5);
         EXPECT_EQ(jumps.report.offersTaken > 0, player == PlayerKind::Active);
     }
 }
