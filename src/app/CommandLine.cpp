@@ -203,6 +203,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (result.Screenshot && !result.Frames) {
         throw CommandLineError("--screenshot needs --frames");
     }
+    if (result.SimulateDays && (result.Headless || result.EngineDemo)) {
+        throw CommandLineError("--simulate runs on its own: leave out --headless and --engine-demo");
+    }
     if ((result.Player || result.Out) && !result.SimulateDays) {
         throw CommandLineError(std::string(result.Out ? "--out" : "--player") + " needs --simulate");
     }

@@ -33,31 +33,35 @@ BalanceSimulation::BalanceSimulation(Options options, PacingRecorder& recorder)
     _platform.Lang = "en";
 }
 
-BalanceSimulation::~BalanceSimulation() {
-    if (_session) {
-        _player.Leave();
-        _recorder.Detach();
-    }
-}
+BalanceSimulation::~BalanceSimulation() { Forget(); }
 
 const PlayerState& BalanceSimulation::State() const { return *_session->Logic().State(); }
 
 void BalanceSimulation::Open() {
-    _session =
-        std::make_unique<GameSession>(_platform, _options.assets, _clock, [this](GameSession& session) {
-            _player.Join(session);
-            _recorder.Attach(session.Logic());
-            for (const auto& [placeId, place] : session.Logic().Balance().Places) {
-                _generators.push_back(&session.Logic().Generators().GetGenerator(PlaceId(placeId)));
-            }
-        });
+    try {
+        _session =
+            std::make_unique<GameSession>(_platform, _options.assets, _clock, [this](GameSession& session) {
+                _player.Join(session);
+                _recorder.Attach(session.Logic());
+                for (const auto& [placeId, place] : session.Logic().Balance().Places) {
+                    _generators.push_back(&session.Logic().Generators().GetGenerator(PlaceId(placeId)));
+                }
+            });
+    } catch (...) {
+        Forget();
+        throw;
+    }
+}
+
+void BalanceSimulation::Forget() {
+    _player.Leave();
+    _recorder.Detach();
+    _generators.clear();
 }
 
 void BalanceSimulation::Close() {
     _session->Leave();
-    _player.Leave();
-    _recorder.Detach();
-    _generators.clear();
+    Forget();
     _session.reset();
 }
 

@@ -70,6 +70,8 @@ public:
 private:
     void Open();
     void Close();
+    /// Lets go of the running game: the player, the recorder and the generators.
+    void Forget();
     /// The work of one frame or jump at `nowMs`.
     void Step(double nowMs);
     /// The time of the step after the one at `nowMs`.

@@ -36,20 +36,28 @@ private:
 
 GameSession::GameSession(const CommandLine& options, const std::filesystem::path& defaultAssets,
                          std::shared_ptr<ManualTimeUtils> clock, StartHook beforeTutorial) {
-    _adNetwork = GamePlatform::Install(options, defaultAssets);
-    _gameClock = std::make_unique<TimeGameClock>(*clock);
-    ServiceHolder::Time() = clock;
-    ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);
-    Scheduler::Init(*clock);
-    std::vector<std::unique_ptr<IInitTask>> tasks = Initializator::CreateTasks();
-    tasks.push_back(std::make_unique<CallTask>([this, hook = std::move(beforeTutorial)] { hook(*this); }));
-    _initializator.InitializeNow(std::move(tasks));
-    if (!_initializator.Initialized() || !ServiceHolder::Logic() || !ServiceHolder::Tutorial()) {
-        throw std::runtime_error("the start-up chain did not complete");
+    try {
+        _adNetwork = GamePlatform::Install(options, defaultAssets);
+        _gameClock = std::make_unique<TimeGameClock>(*clock);
+        ServiceHolder::Time() = clock;
+        ServiceHolder::TempSpeedupModule() = std::make_shared<TempSpeedupModule>(*_gameClock);
+        Scheduler::Init(*clock);
+        std::vector<std::unique_ptr<IInitTask>> tasks = Initializator::CreateTasks();
+        tasks.push_back(
+            std::make_unique<CallTask>([this, hook = std::move(beforeTutorial)] { hook(*this); }));
+        _initializator.InitializeNow(std::move(tasks));
+        if (!_initializator.Initialized() || !ServiceHolder::Logic() || !ServiceHolder::Tutorial()) {
+            throw std::runtime_error("the start-up chain did not complete");
+        }
+    } catch (...) {
+        DropServices();  // no destructor runs for a session that did not start
+        throw;
     }
 }
 
-GameSession::~GameSession() {
+GameSession::~GameSession() { DropServices(); }
+
+void GameSession::DropServices() {
     // The services hold scheduled actions and the clocks: they go first.
     ServiceHolder::Reset();
     Scheduler::Reset();

@@ -45,6 +45,9 @@ public:
     void Leave();
 
 private:
+    /// Forgets every service, the scheduler's queue and the markers.
+    static void DropServices();
+
     std::shared_ptr<LocalAdNetwork> _adNetwork;
     std::unique_ptr<TimeGameClock> _gameClock;
     Initializator _initializator;

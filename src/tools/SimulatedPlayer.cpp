@@ -47,10 +47,7 @@ bool SimulatedPlayer::Visiting() const {
 }
 
 double SimulatedPlayer::NextTurnMs(double nowMs) const {
-    if (!WantsToAct()) {
-        return std::max(nowMs, _lastTurnMs + LookEveryMs);
-    }
-    const double earliest = std::max(nowMs, _lastTurnMs + TurnMs);
+    const double earliest = std::max(nowMs, _lastTurnMs + (WantsToAct() ? TurnMs : LookEveryMs));
     return _startMs + std::ceil((earliest - _startMs) / TurnMs) * TurnMs;
 }
 

@@ -70,6 +70,7 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--simulate", "a week"}, "--simulate needs a number of days"},
         {{"--simulate", "1", "--player", "lazy"}, "--player needs active, no-ads or idle, not \"lazy\""},
         {{"--player", "idle"}, "--player needs --simulate"},
+        {{"--simulate", "1", "--headless"}, "--simulate runs on its own"},
         {{"--out", "dir"}, "--out needs --simulate"},
     };
     for (const auto& c : cases) {
