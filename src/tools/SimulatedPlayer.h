@@ -12,8 +12,8 @@ class GameSession;
 
 /// The scripted player of the balance simulator. It plays in turns on a fixed grid of the game
 /// clock (the headless game's turns): it looks at the game every `LookEveryMs`, and takes a turn
-/// in between only to collect a manual generator's batch, so that a clock may jump from one of
-/// its turns to the next.
+/// in between only to collect a manual generator's batch or to do what the tutorial asks, so that
+/// a clock may jump from one of its turns to the next.
 ///
 /// Every kind first follows the tutorial. Then "active" plays through the built-in player,
 /// collecting each batch at its next turn and taking every advertisement offer, each video
@@ -32,7 +32,6 @@ public:
 
     SimulatedPlayer(PlayerKind kind, double startMs);
 
-    PlayerKind Kind() const { return _kind; }
     /// Sits down at a newly started game, before its tutorial starts; `Leave` before it closes.
     void Join(GameSession& session);
     void Leave();
