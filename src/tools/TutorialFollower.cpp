@@ -40,10 +40,10 @@ PressableMarker* TutorialFollower::Marker(const std::string& id) {
 }
 
 const ShopCategoryItem* TutorialFollower::PurchasedItem(const Trigger& step) const {
-    if (!step.ButtonClicked.starts_with(PurchaseMarkerPrefix)) {
+    if (!step.ButtonClicked.starts_with(IInterfaceMarker::ShopCardPrefix)) {
         return nullptr;
     }
-    const std::string itemId = step.ButtonClicked.substr(PurchaseMarkerPrefix.size());
+    const std::string itemId = step.ButtonClicked.substr(IInterfaceMarker::ShopCardPrefix.size());
     for (const auto& [categoryId, category] : _logic.Shop().Categories) {
         if (const auto item = category.Items.find(itemId); item != category.Items.end()) {
             return &item->second;

@@ -21,15 +21,12 @@ class TutorialExecutor;
 /// The simulated player's way through the tutorial, doing what the step being played asks as a
 /// player reading its message would: for a currency step it collects and saves, for a building
 /// step it builds the place once it can pay, for a button step it presses the marked element, and
-/// for the marker of a shop card ("purchase-" and the item id) it buys the item first. Stands in
-/// for the screens: registers a pressable marker for every element a step of the balance waits
-/// for. Create it before the tutorial starts; the logic, the tutorial and the player that
-/// collects must outlive it.
+/// for the marker of a shop card (`IInterfaceMarker::ShopCardPrefix` and the item id) it buys the
+/// item first. Stands in for the screens: registers a pressable marker for every element a step
+/// of the balance waits for. Create it before the tutorial starts; the logic, the tutorial and the
+/// player that collects must outlive it.
 class TutorialFollower {
 public:
-    /// The marker of a shop card is this prefix and the card's item id.
-    static constexpr std::string_view PurchaseMarkerPrefix = "purchase-";
-
     TutorialFollower(LogicService& logic, TutorialExecutor& tutorial, InterfaceMarkersHolder& markers,
                      AutoPlayer& collector);
 
