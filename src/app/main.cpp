@@ -4,6 +4,7 @@
 #include "app/EngineDemo.h"
 #include "app/HeadlessGame.h"
 #include "app/SaveTransfer.h"
+#include "tools/BalanceSimulator.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     }
     if (options.EngineDemo) {
         return hb::EngineDemo(options, HEARTBLOOM_ASSETS_DIR, std::cerr).Run();
+    }
+    if (options.SimulateDays) {
+        return hb::BalanceSimulator(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
     }
     if (options.Headless) {
         return hb::HeadlessGame(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();

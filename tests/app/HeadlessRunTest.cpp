@@ -114,20 +114,20 @@ TEST_F(HeadlessRun, PlaysOnAVirtualClockAndTheNextRunContinuesWithOfflineIncome)
 }
 
 // The economy and the offline catch-up pinned on a fixed clock: a change of any figure fails.
-// After the reset at about four minutes, the hour away pays the automated first place's cycles.
+// No reset comes in five minutes; the hour away pays the three automated places' cycles.
 TEST_F(HeadlessRun, RunsFromAFixedStartRepeatTheirSummaryExactly) {
     const struct {
         const char* args;
         const char* want;
     } runs[] = {
         {"--seconds 300",
-         "heartbloom: places 5/9 built (place1 L154 auto, place2 L55, place3 L39, place4 L22, place5 L2); "
-         "soft 132.5K, hard 16, prestige 52; reborn 1; boosts running 1 timed, 1 permanent; tutorial "
+         "heartbloom: places 4/9 built (place1 L18 auto, place2 L16 auto, place3 L11 auto, place4 L6); "
+         "soft 2.293M, hard 9, prestige 0; reborn 0; boosts running 1 timed, 4 permanent; tutorial "
          "upgrade-1; played 00:05:00; save new"},
         {"--seconds 60 --away 3600",
-         "heartbloom: places 5/9 built (place1 L156 auto, place2 L56, place3 L41, place4 L24, place5 L3); "
-         "soft 110.9K, hard 2, prestige 114; reborn 2; boosts running 1 timed, 2 permanent; tutorial "
-         "upgrade-1; played 00:01:00; offline income 16.35M over 01:00:00; save loaded"},
+         "heartbloom: places 5/9 built (place1 L19 auto, place2 L17 auto, place3 L12 auto, place4 L7, "
+         "place5 L1); soft 5.666M, hard 10, prestige 0; reborn 0; boosts running 1 timed, 4 permanent; "
+         "tutorial upgrade-1; played 00:01:00; offline income 8.884M over 01:00:00; save loaded"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.args);

@@ -57,6 +57,7 @@ public:
     /// the state of start-up.
     const std::shared_ptr<PlayerState>& State() const { return _state; }
     const BalanceData& Balance() const { return _balance; }
+    const hb::ShopData& Shop() const { return _shopData; }
     /// Prestige currency paid by the latest reset of this run; 0 before the first.
     Observable<double>& LastPrestige() { return _lastPrestige; }
 
