@@ -51,7 +51,8 @@ TEST_F(PrestigeScreensSceneTest, AResetThroughTheDialogAndTheResultsPaysTheFlowe
     EXPECT_TRUE(Part("RebornDialog", "Avaliable").ActiveSelf());
     EXPECT_FALSE(Part("RebornDialog", "Unavaliable").ActiveSelf());
     EXPECT_TRUE(headless->renderer.ShowsText(shown));
-    EXPECT_TRUE(headless->renderer.ShowsText(Formatter::FormatPercents(earn * 0.01, 5)));
+    EXPECT_TRUE(headless->renderer.ShowsText(
+        Formatter::FormatPercents(earn * Logic().Balance().Common.PresigeFactor, 5)));
 
     DoubleTap(Part("RebornDialog", "ResetLabelGetNowButton"));
     EXPECT_EQ(Count("flowers:cover"), 1);
@@ -78,7 +79,9 @@ TEST_F(PrestigeScreensSceneTest, AResetThroughTheDialogAndTheResultsPaysTheFlowe
 TEST_F(PrestigeScreensSceneTest, TheInformationLeadsToTheRebornDialogShowingWhatTheResetNeeds) {
     mainScreen.model->PrestigeInfo();
     WaitForShow();
-    EXPECT_TRUE(headless->renderer.ShowsText("+1%")) << "the bonus per flower";
+    EXPECT_TRUE(
+        headless->renderer.ShowsText(Formatter::FormatPercents(Logic().Balance().Common.PresigeFactor, 5)))
+        << "the bonus per flower";
     EXPECT_TRUE(headless->renderer.ShowsText("+0%")) << "no flowers held yet";
 
     Tap(Part("PrestigeInfoDialog", "ResetHeaderButton"));
