@@ -14,7 +14,6 @@
 #include "services/logic/LogicService.h"
 #include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
-#include "services/tutorial/InputReceiver.h"
 #include "services/tutorial/TutorialExecutor.h"
 #include "settings/SoundManager.h"
 #include "settings/Vibrator.h"
@@ -52,13 +51,6 @@ protected:
         initializator.SetGameInstaller(installer);
         initializator.SetTempSpeedupModule(std::make_shared<TempSpeedupModule>(gameClock));
         installer.SetInitializator(initializator);
-    }
-    ~GameStartTest() override {
-        headless.reset();  // the models before the services they hold
-        ServiceHolder::Reset();
-        Scheduler::Reset();
-        DataReader::Reset();
-        InputReceiver::Reciever().clear();  // the tutorial's first step blocks input
     }
 
     /// A screen of the scene on an inactive object, writing to `screens`.

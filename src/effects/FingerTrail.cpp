@@ -1,4 +1,4 @@
-#include "scene/PointerFollower.h"
+#include "effects/FingerTrail.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -8,7 +8,7 @@ namespace hb {
 
 using namespace engine;
 
-void PointerFollower::Update(float /*dtSec*/) {
+void FingerTrail::Update(float /*dtSec*/) {
     const InputState& input = GetEngine().Input();
     bool pressed = false;
     Vec2 windowPx;
