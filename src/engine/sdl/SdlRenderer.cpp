@@ -90,7 +90,12 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
     : renderer_(CreateRenderer(window, settings.vsync)),
       font_(font),
       textCache_(renderer_, font, settings.textCacheLines),
-      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {}
+      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {
+    // The software renderer names vsync among its flags even when it was not asked for.
+    SDL_RendererInfo info;
+    vsync_ = settings.vsync && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (const UploadedTexture& uploaded : uploaded_) {

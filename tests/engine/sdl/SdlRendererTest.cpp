@@ -388,6 +388,15 @@ TEST_F(SdlRendererTest, ShapesHaveSmoothRoundEdgesAndAreRasterisedOnce) {
     EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);  // the same shape and size: cached
 }
 
+TEST_F(SdlRendererTest, VsyncOnlyWhenAskedFor) {
+    // The software renderer names vsync among its flags whether or not it was asked for.
+    EXPECT_FALSE(renderer_->Vsync());
+    renderer_.reset();  // one renderer per window
+    SdlRenderer::Settings settings;
+    settings.vsync = true;
+    EXPECT_TRUE(SdlRenderer(platform_->Window(), *font_, settings).Vsync());
+}
+
 TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathReportsWhy) {
     LogCapture log;
     renderer_->RequestScreenshot("/nonexistent/dir/frame.png");
