@@ -27,6 +27,7 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).Version);
     EXPECT_TRUE(CommandLine::Parse({"--headless", "--verbose"}).Verbose);
+    EXPECT_EQ(CommandLine::Parse({"--script", "play.txt"}).Script, "play.txt");
 }
 
 TEST(CommandLine, ReadsTheStartTimeAsMillisecondsOrAUtcDate) {
@@ -78,6 +79,9 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--start-time", "2026-01-01 08:00:00"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "2026-1-01"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "tomorrow"}, "--start-time needs milliseconds"},
+        {{"--headless", "--script", "a.txt"}, "--script plays the game window"},
+        {{"--script", "a.txt", "--frames", "10"}, "--script plays the game window"},
+        {{"--script"}, "--script needs a value"},
     };
     for (const auto& c : cases) {
         std::string joined;
