@@ -46,8 +46,12 @@ std::string GameWindow::ScreenshotFailure() const {
     return renderer_.ScreenshotPending() ? "the window closed first" : "";
 }
 
-std::string GameWindow::RunFrames(int frames, const std::optional<std::string>& screenshot) {
+std::string GameWindow::RunFrames(int frames, const std::optional<std::string>& screenshot,
+                                  const std::function<void()>& beforeFrame) {
     for (int frame = 1; frame <= frames; ++frame) {
+        if (beforeFrame) {
+            beforeFrame();
+        }
         if (frame == frames && screenshot) {
             RequestScreenshot(*screenshot);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,9 +37,11 @@ public:
     void RequestScreenshot(std::string pngPath) { renderer_.RequestScreenshot(std::move(pngPath)); }
     /// Why the screenshot asked for last was not saved; empty when it was or none was asked for.
     std::string ScreenshotFailure() const;
-    /// Runs `frames` frames, the last one saved to `screenshot` when given. Returns the
-    /// screenshot's failure, if any (a window closed early leaves it unsaved).
-    std::string RunFrames(int frames, const std::optional<std::string>& screenshot);
+    /// Runs `frames` frames, the last one saved to `screenshot` when given; `beforeFrame`, when
+    /// set, runs before each. Returns the screenshot's failure, if any (a window closed early
+    /// leaves it unsaved).
+    std::string RunFrames(int frames, const std::optional<std::string>& screenshot,
+                          const std::function<void()>& beforeFrame = nullptr);
 
 private:
     bool fixedStep_;
