@@ -68,6 +68,7 @@ GameScene::GameScene(Engine& engine, std::shared_ptr<TempSpeedupModule> tempSpee
       _context(BuildLayers(engine, _root, _eventSystem)) {
     _root.object.AddComponent<SchedulerTicker>();
     _root.object.AddComponent<TempSpeedupTicker>(std::move(tempSpeedupModule));
+    _inputModule.SetDialogLayer(_context.dialogs);
     engine.SetEventProcessor([this] { _eventSystem.Update(_engine); });
     // Before the builders: a builder that brings icons of its own sets the folders again.
     IconLoader::SetFolders(engine.Textures(), IconLoader::ProceduralIcons(96), {});

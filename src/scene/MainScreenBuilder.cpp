@@ -162,11 +162,17 @@ Button& MakeBonus(SceneObject& bar, Text*& label, Animator*& gauge) {
     return bonus;
 }
 
-// A round entry point with its name on a small pill below it.
+// A round entry point with its name on a small pill below it. Its tutorial marker, if any, goes
+// on before the button: it hears the click before the button leaves the screen.
 Button& MakeEntry(SceneObject& entry, const char* name, const char* art, float x, unsigned rgba,
-                  const char* labelKey) {
-    Button& button = UiKit::MakeRoundButton(entry, name, art, {x, EntryY}, EntryDiameter, rgba);
-    button.Object().AddComponent<ButtonSound>();
+                  const char* labelKey, const char* markerId = nullptr) {
+    SceneObject& object = entry.GetScene().CreateUiObject(name, &entry);
+    UiKit::Place(object, {x, EntryY}, {EntryDiameter, EntryDiameter});
+    if (markerId != nullptr) {
+        object.AddComponent<InterfaceMarker>(markerId, MarkerType::Click);
+    }
+    Button& button = UiKit::DressRoundButton(object, art, EntryDiameter, rgba);
+    object.AddComponent<ButtonSound>();
     Image& pill = UiKit::MakePanel(entry, "LabelPill", {x, EntryLabelY}, EntryLabelSize, UiKit::kWhite,
                                    EntryLabelSize.y / 2);
     VectorShape shape = *pill.Shape();
@@ -179,10 +185,6 @@ Button& MakeEntry(SceneObject& entry, const char* name, const char* art, float x
     label.SetBestFit(24, UiKit::kSmallSize);
     label.SetOverflow(TextOverflow::Overflow);
     return button;
-}
-
-void AddMarker(Button& button, const char* id) {
-    button.Object().AddComponent<InterfaceMarker>(id, MarkerType::Click);
 }
 
 // The toast: an icon and a line on a white pill that pops in.
@@ -248,15 +250,13 @@ MainScreen& MainScreenBuilder::Build(GameSceneContext& context) {
     parts.normalPanel = &normal;
     parts.openShop = &MakeLayer(normal, "ShopEntry");
     parts.shopButton = &MakeEntry(*parts.openShop, "ShopButton", "shop", ShopX, UiKit::kRose,
-                                  LocalizationKeys::MainmarketLbl);
-    AddMarker(*parts.shopButton, ShopMarker);
+                                  LocalizationKeys::MainmarketLbl, ShopMarker);
     parts.openGenie = &MakeLayer(normal, "GenieEntry");
     parts.genieButton = &MakeEntry(*parts.openGenie, "GenieButton", "genie", GenieX, UiKit::kViolet,
                                    LocalizationKeys::GenieHeader);
     parts.openUpgrade = &MakeLayer(normal, "UpgradeEntry");
     parts.upgradeButton = &MakeEntry(*parts.openUpgrade, "UpgradeButton", "upgrade", UpgradeX, UiKit::kLeaf,
-                                     LocalizationKeys::MainUpgradeLbl);
-    AddMarker(*parts.upgradeButton, UpgradeMarker);
+                                     LocalizationKeys::MainUpgradeLbl, UpgradeMarker);
     SceneObject& reborn = MakeLayer(normal, "RebornEntry");
     parts.rebornButton =
         &MakeEntry(reborn, "RebornButton", "reborn", RebornX, UiKit::kGold, LocalizationKeys::ResetHeader);

@@ -92,6 +92,11 @@ Button& UiKit::MakeRoundButton(SceneObject& parent, const char* name, const char
                                float diameter, unsigned rgba, float artShare) {
     SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
     Place(object, centre, {diameter, diameter});
+    return DressRoundButton(object, art, diameter, rgba, artShare);
+}
+
+Button& UiKit::DressRoundButton(SceneObject& object, const char* art, float diameter, unsigned rgba,
+                                float artShare) {
     VectorShape disc = VectorShape::Circle(Color::FromRgba(rgba));
     disc.style.gradient = GradientKind::Linear;
     disc.style.gradientEnd = Darker(rgba, 0.08f);

@@ -62,6 +62,10 @@ public:
     static engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name, const char* art,
                                            Vec2 centre, float diameter, unsigned rgba,
                                            float artShare = 0.62f);
+    /// The same on an object already placed, after the components it has (a component that must
+    /// hear the button's events first goes on before).
+    static engine::Button& DressRoundButton(engine::SceneObject& object, const char* art, float diameter,
+                                            unsigned rgba, float artShare = 0.62f);
 };
 
 }  // namespace hb
