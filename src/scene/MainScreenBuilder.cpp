@@ -44,7 +44,7 @@ constexpr float ShopX = 150;
 constexpr float GenieX = 410;
 constexpr float UpgradeX = 670;
 constexpr float RebornX = 930;
-constexpr float HandSize = 120;
+constexpr float HandSize = 150;
 
 SceneObject& MakeLayer(SceneObject& parent, const char* name) {
     SceneObject& layer = parent.GetScene().CreateUiObject(name, &parent);

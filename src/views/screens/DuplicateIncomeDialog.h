@@ -66,8 +66,8 @@ private:
     float _heightWithoutPlaces = 0;
     float _heightPerLine = 0;
     DuplicateIncomeModel* _model = nullptr;
-    bool _videoFailed = false;        // since the dialog opened or accept was last pressed
-    const char* _statusKey = nullptr;  // the line shown, none when hidden
+    bool _videoFailed = false;                 // since the dialog opened or accept was last pressed
+    const char* _statusKey = nullptr;          // the line shown, none when hidden
     std::vector<Subscription> _subscriptions;  // live as long as the dialog
 };
 

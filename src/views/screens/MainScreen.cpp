@@ -46,13 +46,14 @@ void MainScreen::Init(IViewModelProvider& viewModelProvider) {
         _subscriptions.push_back(_model->PrestigeMul().Subscribe(
             [label](const double& value) { label->SetText(Formatter::FormatPercents(value, 5)); }));
     }
-    const std::pair<const char*, CurrencyView*> balances[] = {{CurrencyType::Soft, _parts.softCurrency},
-                                                              {CurrencyType::Hard, _parts.hardCurrency},
-                                                              {CurrencyType::Prestige, _parts.prestigeCurrency}};
+    const std::pair<const char*, CurrencyView*> balances[] = {
+        {CurrencyType::Soft, _parts.softCurrency},
+        {CurrencyType::Hard, _parts.hardCurrency},
+        {CurrencyType::Prestige, _parts.prestigeCurrency}};
     for (const auto& [type, view] : balances) {
         if (view != nullptr) {
-            _subscriptions.push_back(
-                _model->Currencies().at(type).Subscribe([view](const double& amount) { view->SetData(amount); }));
+            _subscriptions.push_back(_model->Currencies().at(type).Subscribe(
+                [view](const double& amount) { view->SetData(amount); }));
         }
     }
     Connect(_parts.upgradeButton, [this] { UpgradeClicked(); });
@@ -61,8 +62,9 @@ void MainScreen::Init(IViewModelProvider& viewModelProvider) {
     SetActive(_parts.upgradePanel, _upgradeState);
     _subscriptions.push_back(_model->Speedup.Subscribe([this](const PlaceId& placeId, bool fromUpgrade) {
         if (fromUpgrade && _parts.notifications != nullptr) {
-            _parts.notifications->SpeedupNotify(_model->PlaceIcon(placeId),
-                                                Localization::GetValue(LocalizationKeys::MainSpeedupNotification));
+            _parts.notifications->SpeedupNotify(
+                _model->PlaceIcon(placeId),
+                Localization::GetValue(LocalizationKeys::MainSpeedupNotification));
         }
     }));
     Connect(_parts.shopButton, [this] { _model->OpenShop(); });
@@ -75,7 +77,8 @@ void MainScreen::Init(IViewModelProvider& viewModelProvider) {
             animator->SetFloat(PercentageParameter, static_cast<float>(value));
         }));
     }
-    _subscriptions.push_back(_model->showCanReborn().Subscribe([this](const bool& show) { ShowCanReborn(show); }));
+    _subscriptions.push_back(
+        _model->showCanReborn().Subscribe([this](const bool& show) { ShowCanReborn(show); }));
     StartControlShowHideElements();
 }
 
@@ -194,7 +197,8 @@ void MainScreen::ActualizeVisibleElementsDelayed() {
 
 void MainScreen::StartControlShowHideElements() {
     ActualizeVisibleElements();
-    _subscriptions.push_back(_model->EntryPointsChanged.Subscribe([this] { ActualizeVisibleElementsDelayed(); }));
+    _subscriptions.push_back(
+        _model->EntryPointsChanged.Subscribe([this] { ActualizeVisibleElementsDelayed(); }));
 }
 
 void MainScreen::ShowCanReborn(bool show) {
