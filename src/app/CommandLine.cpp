@@ -216,6 +216,11 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run N frames at a fixed step, then exit",
          [](CommandLine& c, const std::string& v) { c.Frames = ParseFrames(v); },
          [](const CommandLine& c) { return c.Frames.has_value(); }},
+        {"--script", "FILE",
+         "play the input script FILE in the game window (taps, holds, swipes, waits, screenshots), then "
+         "exit",
+         [](CommandLine& c, const std::string& v) { c.Script = v; },
+         [](const CommandLine& c) { return c.Script.has_value(); }},
         {"--page", "N", "with --engine-demo: show page N of the gallery first",
          [](CommandLine& c, const std::string& v) { c.Page = ParsePage(v); },
          [](const CommandLine& c) { return c.Page.has_value(); }},
@@ -322,6 +327,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if ((result.Player || result.Out) && !result.SimulateDays) {
         throw CommandLineError(std::string(result.Out ? "--out" : "--player") + " needs --simulate");
+    }
+    if (result.Script && (result.Headless || result.EngineDemo || result.Frames)) {
+        throw CommandLineError(
+            "--script plays the game window: it goes without --headless, --engine-demo and "
+            "--frames (the script says how long to run)");
     }
     return result;
 }

@@ -57,6 +57,8 @@ public:
     std::optional<std::string> Screenshot;
     /// Frames to run before exiting (windowed runs).
     std::optional<int> Frames;
+    /// The game window plays this input script, then exits.
+    std::optional<std::string> Script;
     /// With --engine-demo: the page shown first, from 1.
     std::optional<int> Page;
     /// The window's size in points, "WIDTHxHEIGHT" (default 540x960).

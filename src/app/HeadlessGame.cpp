@@ -9,24 +9,19 @@
 #include <utility>
 
 #include "app/AutoPlayer.h"
-#include "app/GameLog.h"
-#include "app/GamePlatform.h"
 #include "app/GameSummary.h"
 #include "app/TimeGameClock.h"
 #include "core/data/DataReader.h"
 #include "core/data/StateSanitizer.h"
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
-#include "platform/DataDirectory.h"
 #include "platform/LocalAdNetwork.h"
-#include "scene/GameInstaller.h"
-#include "scene/Initializator.h"
+#include "scene/GameRoot.h"
 #include "scene/SchedulerTicker.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "ui/BuildConfirmModel.h"
 #include "ui/SimpleGuiManager.h"
-#include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
 
 namespace hb {
@@ -45,36 +40,24 @@ std::unique_ptr<ITimeUtils> SystemTime(const CommandLine& options) {
 HeadlessGame::HeadlessGame(const CommandLine& options, std::filesystem::path defaultAssets, std::ostream& out,
                            std::ostream& err)
     : _options(options),
-      _defaultAssets(std::move(defaultAssets)),
       _out(out),
       _err(err),
+      _startup(options, std::move(defaultAssets), err),
       _systemTime(SystemTime(options)) {}
 
-HeadlessGame::~HeadlessGame() {
-    // The scene's screen models hold the services, and the services hold scheduled actions and
-    // this object's clocks: they go in that order.
-    _engine.reset();
-    ServiceHolder::Reset();
-    Scheduler::Reset();
-    DataReader::Reset();
-}
+HeadlessGame::~HeadlessGame() = default;  // the engine first, the start-up's services last
 
 int HeadlessGame::Run() {
     GameSummary::Start start = GameSummary::Start::NewPlayer;
-    try {
-        SetUpPlatform();
+    const int started = _startup.Start([this, &start] {
         if (ServiceHolder::Preferences()->Has(DataReader::STATE_KEY)) {
             start = GameSummary::Start::Loaded;
         }
-        BuildScene();
-        _installer->InstallBindings();
-    } catch (const std::exception& error) {
-        _err << "heartbloom: cannot start: " << error.what() << "\n";
-        return CommandLine::UsageExitCode;
-    }
-    if (!_initializator->Initialized() || !ServiceHolder::Logic()) {
-        _err << "heartbloom: cannot start: the start-up chain did not complete\n";
-        return FailureExitCode;
+        StartClock();
+        return BuildScene();
+    });
+    if (started != 0) {
+        return started;
     }
     if (!ServiceHolder::StateBackupKey().empty()) {
         start = GameSummary::Start::Recovered;
@@ -109,24 +92,13 @@ int HeadlessGame::Run() {
     return 0;
 }
 
-void HeadlessGame::SetUpPlatform() {
-    const std::filesystem::path dataDir = DataDirectory::Resolve(_options.DataDir);
-    _log = std::make_unique<GameLog>(dataDir, _options.Verbose, _err);
-    _adNetwork = GamePlatform::Install(_options, dataDir, _defaultAssets);
-    StartClock();
-    _gameClock = std::make_unique<TimeGameClock>(*_clock);
-    Scheduler::Init(*_clock);
-}
-
-void HeadlessGame::BuildScene() {
+GameStartup::Scene HeadlessGame::BuildScene() {
     _engine = std::make_unique<engine::HeadlessEngine>();
-    engine::SceneObject& game = _engine->engine.GetScene().CreateObject("Game");
-    _gui = &game.AddComponent<SimpleGuiManager>();
-    _initializator = &game.AddComponent<Initializator>();
-    _installer = &game.AddComponent<GameInstaller>();
-    _initializator->SetGameInstaller(*_installer);
-    _initializator->SetTempSpeedupModule(std::make_shared<TempSpeedupModule>(*_gameClock));
-    _installer->SetInitializator(*_initializator);
+    const GameRoot game =
+        GameRoot::Build(_engine->engine.GetScene(), std::make_shared<TempSpeedupModule>(*_gameClock));
+    _gui = &game.gui;
+    _initializator = &game.initializator;
+    return {game.installer, game.initializator};
 }
 
 void HeadlessGame::StartClock() {
@@ -140,7 +112,8 @@ void HeadlessGame::StartClock() {
     }
     startMs += std::floor(_options.Away.value_or(0) * 1000);
     _clock = std::make_shared<ManualTimeUtils>(startMs);
-    ServiceHolder::Time() = _clock;
+    _gameClock = std::make_unique<TimeGameClock>(*_clock);
+    GameStartup::SetClock(_clock);
 }
 
 std::optional<double> HeadlessGame::ReadStamp(const char* key) {
@@ -161,7 +134,7 @@ std::optional<double> HeadlessGame::ReadStamp(const char* key) {
 }
 
 void HeadlessGame::Play(double seconds) {
-    AutoPlayer player(*ServiceHolder::Logic(), *_adNetwork, _gui->Get<BuildConfirmModel>());
+    AutoPlayer player(*ServiceHolder::Logic(), _startup.AdNetwork(), _gui->Get<BuildConfirmModel>());
     TempSpeedupModule& speedup = *ServiceHolder::TempSpeedupModule();
     const int fps = _engine->engine.TargetFrameRate();
     const double startMs = _clock->Now();
@@ -171,7 +144,7 @@ void HeadlessGame::Play(double seconds) {
     for (long long frame = 1; frame <= frames; ++frame) {
         // Whole milliseconds, computed from the start so that no rounding piles up.
         _clock->Set(std::floor(startMs + static_cast<double>(frame) * 1000.0 / fps));
-        _adNetwork->DeliverEvents();
+        _startup.AdNetwork().DeliverEvents();
         player.WatchAds();
         for (fixedTimeSec += 1.0 / fps; fixedTimeSec >= FixedStepSec; fixedTimeSec -= FixedStepSec) {
             speedup.FixedUpdate();

@@ -6,15 +6,13 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/GameStartup.h"
 #include "engine/headless/HeadlessEngine.h"
 
 namespace hb {
 
-class GameInstaller;
-class GameLog;
 class ITimeUtils;
 class Initializator;
-class LocalAdNetwork;
 class ManualTimeUtils;
 class SimpleGuiManager;
 class TimeGameClock;
@@ -33,7 +31,7 @@ class TimeGameClock;
 class HeadlessGame {
 public:
     /// Exit status when the game stops during a run (a bug, not bad input) or its save fails.
-    static constexpr int FailureExitCode = 1;
+    static constexpr int FailureExitCode = GameStartup::FailureExitCode;
     /// Preferences keys of the virtual clock's time at the last save and of the system time then.
     static constexpr const char* GameTimeKey = "HeadlessGameTime";
     static constexpr const char* SavedAtKey = "HeadlessSavedAt";
@@ -53,9 +51,8 @@ public:
     int Run();
 
 private:
-    void SetUpPlatform();
-    /// The scene's start-up objects, linked as the scene sets them.
-    void BuildScene();
+    /// The scene's start-up objects, without screens.
+    GameStartup::Scene BuildScene();
     void StartClock();
     /// A stamp stored under `key`; none when absent, unreadable, not finite or before the game.
     static std::optional<double> ReadStamp(const char* key);
@@ -63,18 +60,15 @@ private:
     void Save();
 
     const CommandLine& _options;
-    std::filesystem::path _defaultAssets;
     std::ostream& _out;
     std::ostream& _err;
-    std::unique_ptr<GameLog> _log;  // first in, last out: the services log while they go
+    GameStartup _startup;  // first in, last out
     std::unique_ptr<ITimeUtils> _systemTime;
     std::shared_ptr<ManualTimeUtils> _clock;
     std::unique_ptr<TimeGameClock> _gameClock;
-    std::shared_ptr<LocalAdNetwork> _adNetwork;  // its events are delivered once a frame
-    std::optional<double> _previousEndMs;        // the clock at the end of the previous run
+    std::optional<double> _previousEndMs;  // the clock at the end of the previous run
     std::unique_ptr<engine::HeadlessEngine> _engine;
     Initializator* _initializator = nullptr;  // components of the scene's "Game" object
-    GameInstaller* _installer = nullptr;
     SimpleGuiManager* _gui = nullptr;
 };
 

@@ -4,17 +4,8 @@
 #include "app/EngineDemo.h"
 #include "app/HeadlessGame.h"
 #include "app/SaveTransfer.h"
+#include "app/WindowedGame.h"
 #include "tools/BalanceSimulator.h"
-
-namespace {
-
-// The window comes with the screens; until then only the headless game runs.
-int RunWindowed() {
-    std::cout << "heartbloom: the windowed game is not built yet; run it with --headless (see --help)\n";
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     hb::CommandLine options;
@@ -44,5 +35,5 @@ int main(int argc, char** argv) {
     if (options.Headless) {
         return hb::HeadlessGame(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
     }
-    return RunWindowed();
+    return hb::WindowedGame(options, HEARTBLOOM_ASSETS_DIR, std::cerr).Run();
 }

@@ -4,22 +4,26 @@
 
 namespace hb {
 
-bool CustomInputModule::CanProcessEvent(const engine::PointerEventData& eventData) const {
-    const engine::SceneObject* hit = eventData.pointerCurrentRaycast.object.Get();
-    if (hit == nullptr || Reciever().empty()) {
+bool CustomInputModule::Passes(const engine::SceneObject& object, bool markerAbove) const {
+    if (Reciever().empty()) {
         return true;
     }
-    const InterfaceMarker* marker = hit->GetComponentInParent<InterfaceMarker>();
+    if (const engine::SceneObject* dialogs = _dialogs.Get(); dialogs && dialogs->IsSelfOrAncestorOf(object)) {
+        return true;
+    }
+    const InterfaceMarker* marker =
+        markerAbove ? object.GetComponentInParent<InterfaceMarker>() : object.GetComponent<InterfaceMarker>();
     return marker != nullptr && marker->Id() == Reciever();
+}
+
+bool CustomInputModule::CanProcessEvent(const engine::PointerEventData& eventData) const {
+    const engine::SceneObject* hit = eventData.pointerCurrentRaycast.object.Get();
+    return hit == nullptr || Passes(*hit, true);
 }
 
 engine::SceneObject* CustomInputModule::GetFocusedObject() const {
     engine::SceneObject* focused = PointerInputModule::GetFocusedObject();
-    if (Reciever().empty() || focused == nullptr) {
-        return focused;
-    }
-    const InterfaceMarker* marker = focused->GetComponent<InterfaceMarker>();
-    return marker != nullptr && marker->Id() == Reciever() ? focused : nullptr;
+    return focused == nullptr || Passes(*focused, false) ? focused : nullptr;
 }
 
 void CustomInputModule::ProcessMove(engine::PointerEventData& eventData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/math/Rect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
@@ -22,6 +23,10 @@ struct GameSceneContext {
     engine::SceneObject& screens;  // UI, stretched over the canvas: full screens (main, shop, ...)
     engine::SceneObject& dialogs;  // UI above the screens: dialogs, each dimming what is behind it
     engine::SceneObject& overlay;  // UI above everything: tutorial shade and pointer, effects, ads
+    /// Where the row of places goes: the part of the world between the main screen's top bar and
+    /// its bottom buttons, in world units (the camera shows 10 units from the canvas's bottom to
+    /// its top, 0,0 in the middle; 192 canvas units a world unit).
+    Rect placesArea;
 };
 
 }  // namespace hb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/Localization.h"
 #include "ui/SimpleGuiManager.h"
 
 namespace hb {
@@ -30,6 +31,10 @@ std::vector<std::pair<PlaceId, double>> DuplicateIncomeModel::PlaceIncomes() con
     std::stable_sort(incomes.begin(), incomes.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     return incomes;
+}
+
+std::string DuplicateIncomeModel::PlaceName(const PlaceId& placeId) const {
+    return Localization::GetValue(_generatorsModule.GetGenerator(placeId).Name());
 }
 
 bool DuplicateIncomeModel::CanApply() { return _ads.RewardedReady(); }

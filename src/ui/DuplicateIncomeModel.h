@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     Observable<double>& AwayMs() { return _awayMs; }
     /// The pending income place by place, largest first; places that earned nothing are left out.
     std::vector<std::pair<PlaceId, double>> PlaceIncomes() const;
+    /// The localized name of the place's generator.
+    std::string PlaceName(const PlaceId& placeId) const;
 
     /// Whether a rewarded video is ready, so that accepting can double.
     bool CanApply();

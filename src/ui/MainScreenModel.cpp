@@ -144,7 +144,9 @@ void MainScreenModel::RequestInterstitial() {
 
 MainScreenModel::EntryPoints MainScreenModel::VisibleEntryPoints() const {
     const PlayerState& state = _playerState();
-    const std::string step = state.TutorialStep.value_or("");
+    // A new player has no step stored yet: the tutorial begins at its first.
+    const std::string step =
+        state.TutorialStep.value_or("").empty() ? _commonBalance.StartTutorialStep : *state.TutorialStep;
     const bool complete = state.TutorialComplete;
     EntryPoints entries;
     entries.shop = complete || step == "openShop" || step == "purchase-automate1";
@@ -158,6 +160,10 @@ std::string MainScreenModel::UpgradeGeneratorId(const std::string& lastChoosed) 
     const PlayerState& state = _playerState();
     const auto record = state.Generators.find(lastChoosed);
     return record != state.Generators.end() && record->second.IsActive ? lastChoosed : DefaultGeneratorId;
+}
+
+const std::string& MainScreenModel::PlaceIcon(const PlaceId& placeId) const {
+    return _generatorModule.GetGenerator(placeId).Icon();
 }
 
 }  // namespace hb

@@ -91,10 +91,13 @@ public:
     /// The shop on its summary category, then an interstitial.
     void OpenShop();
 
-    /// The entry points by the tutorial's progress and the accelerator, in the live state.
+    /// The entry points by the tutorial's progress and the accelerator, in the live state; a
+    /// player without a stored step is at the tutorial's first step.
     EntryPoints VisibleEntryPoints() const;
     /// The place whose upgrade panel opens: `lastChoosed` when built, else DefaultGeneratorId.
     std::string UpgradeGeneratorId(const std::string& lastChoosed) const;
+    /// The icon name of the generator on the place.
+    const std::string& PlaceIcon(const PlaceId& placeId) const;
 
 private:
     void RefreshPrestigeMul();

@@ -27,6 +27,14 @@ RectTransform& UiKit::Place(SceneObject& object, Vec2 centre, Vec2 size) {
     return rect;
 }
 
+RectTransform& UiKit::PlaceFromTop(SceneObject& object, Vec2 centre, Vec2 size) {
+    RectTransform& rect = object.Layout();
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetAnchoredPosition({centre.x, -centre.y});
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
 Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
                       FontWeight weight, unsigned rgba) {
     SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
@@ -185,6 +193,30 @@ UiKit::Dialog UiKit::MakeDialog(SceneObject& parent, const char* name, Vec2 pane
         [pose](float t) { pose(1 - EaseValue(Ease::InCubic, t)); });
     root.SetActive(false);
     return {root, panel, title, badge.Object(), close, outside, animator};
+}
+
+Button& UiKit::MakeRoundButton(SceneObject& parent, const char* name, const char* art, Vec2 centre,
+                               float diameter, unsigned rgba, float artShare) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    Place(object, centre, {diameter, diameter});
+    return DressRoundButton(object, art, diameter, rgba, artShare);
+}
+
+Button& UiKit::DressRoundButton(SceneObject& object, const char* art, float diameter, unsigned rgba,
+                                float artShare) {
+    VectorShape disc = VectorShape::Circle(Color::FromRgba(rgba));
+    disc.style.gradient = GradientKind::Linear;
+    disc.style.gradientEnd = Darker(rgba, 0.08f);
+    disc.style.outlineColor = Darker(rgba);
+    disc.style.outlineWidth = 6;
+    disc.style.shadowColor = Color::FromRgba(kInk).WithAlpha(0.2f);
+    disc.style.shadowOffset = {0, -8};
+    disc.style.shadowBlur = 16;
+    object.AddComponent<Image>().SetShape(std::move(disc));
+    Button& button = object.AddComponent<Button>();
+    const float artSize = diameter * artShare;
+    MakeArt(object, "Art", {diameter / 2, diameter / 2}, {artSize, artSize}, art);
+    return button;
 }
 
 }  // namespace hb

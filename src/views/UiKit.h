@@ -59,6 +59,9 @@ public:
     static Color Darker(unsigned rgba, float amount = 0.22f);
     /// Puts `object` with its centre at `centre` of its parent's rectangle (from its bottom left).
     static engine::RectTransform& Place(engine::SceneObject& object, Vec2 centre, Vec2 size);
+    /// The same from its parent's top left (`centre.y` measured down), so that it keeps its
+    /// place when the parent grows or shrinks at the bottom or about its middle.
+    static engine::RectTransform& PlaceFromTop(engine::SceneObject& object, Vec2 centre, Vec2 size);
     static engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   float fontSize, engine::FontWeight weight = engine::FontWeight::Regular,
                                   unsigned rgba = kInk);
@@ -96,6 +99,15 @@ public:
         screen.SetClose(&dialog.close);
         screen.SetOutClick(&dialog.outside);
     }
+    /// A round button: a disc of `rgba` with a darker rim and a soft shadow, `art` in the middle at
+    /// `artShare` of the diameter. Its object is called `name`.
+    static engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name, const char* art,
+                                           Vec2 centre, float diameter, unsigned rgba,
+                                           float artShare = 0.62f);
+    /// The same on an object already placed, after the components it has (a component that must
+    /// hear the button's events first goes on before).
+    static engine::Button& DressRoundButton(engine::SceneObject& object, const char* art, float diameter,
+                                            unsigned rgba, float artShare = 0.62f);
 };
 
 }  // namespace hb

@@ -27,6 +27,7 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).Help);
     EXPECT_TRUE(CommandLine::Parse({"--version"}).Version);
     EXPECT_TRUE(CommandLine::Parse({"--headless", "--verbose"}).Verbose);
+    EXPECT_EQ(CommandLine::Parse({"--script", "play.txt"}).Script, "play.txt");
 }
 
 TEST(CommandLine, ReadsTheStartTimeAsMillisecondsOrAUtcDate) {
@@ -103,6 +104,9 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--player", "idle"}, "--player needs --simulate"},
         {{"--simulate", "1", "--headless"}, "--simulate runs on its own"},
         {{"--out", "dir"}, "--out needs --simulate"},
+        {{"--headless", "--script", "a.txt"}, "--script plays the game window"},
+        {{"--script", "a.txt", "--frames", "10"}, "--script plays the game window"},
+        {{"--script"}, "--script needs a value"},
     };
     for (const auto& c : cases) {
         std::string joined;

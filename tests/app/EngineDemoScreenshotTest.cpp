@@ -6,21 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include "app/PngImage.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb FromRgba(unsigned rgba) { return {int(rgba >> 24), int((rgba >> 16) & 0xFF), int((rgba >> 8) & 0xFF)}; }
+using hb::testing::FromRgba;
+using hb::testing::Rgb;
 
 /// Runs the demo for 30 frames (0.5 s) on SDL's software renderer and loads its last frame.
-class Screenshot {
+class Screenshot : public hb::testing::PngImage {
 public:
     explicit Screenshot(const std::string& flags) {
         const std::filesystem::path png = directory_.Path() / "demo.png";
@@ -29,35 +24,11 @@ public:
             HEARTBLOOM_BINARY + "' --engine-demo --frames 30 " + flags + " --screenshot '" + png.string() +
             "' 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        SDL_Surface* loaded = IMG_Load(png.string().c_str());
-        EXPECT_NE(loaded, nullptr) << IMG_GetError();
-        if (loaded != nullptr) {
-            image_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(image_); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    bool Loaded() const { return image_ != nullptr; }
-    int Width() const { return image_->w; }
-    int Height() const { return image_->h; }
-    Rgb At(int x, int y) const {
-        const auto* pixel = static_cast<const std::uint8_t*>(image_->pixels) + y * image_->pitch + x * 4;
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-    void ExpectNear(const char* what, int x, int y, Rgb expected, int tolerance = 3) const {
-        SCOPED_TRACE(what);
-        const Rgb actual = At(x, y);
-        EXPECT_NEAR(actual.r, expected.r, tolerance);
-        EXPECT_NEAR(actual.g, expected.g, tolerance);
-        EXPECT_NEAR(actual.b, expected.b, tolerance);
+        Load(png);
     }
 
 private:
     const hb::testing::TempDir directory_;
-    SDL_Surface* image_ = nullptr;
 };
 
 TEST(EngineDemo, ScreenshotShowsTheFirstPageWithASmoothRadialFill) {

@@ -5,6 +5,7 @@
 
 #include "engine/events/UiScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "input/CustomInputModule.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "views/elements/InterfaceMarker.h"
@@ -82,6 +83,19 @@ TEST(CustomInputModule, ReleaseOutsideTheMarkedElementIsDropped) {
     ui.TapAt(FilterScene::kOutside, 1);
     EXPECT_EQ(ui.log, (Log{"inside:exit", "outside:enter", "outside:down", "outside:up", "outside:click1",
                            "outside:exit"}));
+}
+
+TEST(CustomInputModule, AnOpenDialogTakesPointersWhileTheFilterIsOn) {
+    FilterScene ui;
+    SceneObject& dialogs = ui.Box("dialogs", {0, 0}, {1080, 1920});
+    dialogs.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    ui.Recorded("answer", {0, 500}, &dialogs);
+    ui.module.SetDialogLayer(dialogs);
+    CustomInputModule::Reciever() = "target";
+    ui.TapAt({0, 500});
+    ui.TapAt(FilterScene::kOutside);
+    EXPECT_EQ(ui.log, (Log{"answer:enter", "answer:down", "answer:up", "answer:click1", "answer:exit"}))
+        << "the dialog's answer passes, what lies beside it stays filtered";
 }
 
 TEST(CustomInputModule, TapOnEmptySpacePassesTheFilter) {

@@ -26,6 +26,26 @@ TEST_F(LocalizationTest, ShippedTablesTranslateDocumentKeys) {
     EXPECT_EQ(Localization::GetValue("Free"), "Free");
 }
 
+TEST_F(LocalizationTest, FormatFillsEveryPlaceholderInOrder) {
+    Localization::SetTables(LocalizationTables::Load(HEARTBLOOM_ASSETS_DIR "/localization", "en"));
+    const struct {
+        const char* key;
+        std::initializer_list<std::string_view> values;
+        const char* want;
+    } cases[] = {
+        {"InactiveWindowButton", {"24.6K"}, "Get 24.6K"},
+        {"ShopLeftToday", {"2", "3"}, "2/3 left today"},
+        {"ShopLeftToday", {"2"}, "2/{1} left today"},         // no value: the placeholder stays
+        {"ShopLeftToday", {"{1}", "3"}, "{1}/3 left today"},  // a value is never filled again
+        {"NoThanks", {"x"}, "No, thanks"},
+        {"NoSuchTerm{0}", {"x"}, "NoSuchTermx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Localization::Format(c.key, c.values), c.want);
+    }
+}
+
 TEST_F(LocalizationTest, WithoutTablesEveryTermShowsItsKey) {
     EXPECT_EQ(Localization::GetValue("ShopLeftToday"), "ShopLeftToday");
 }

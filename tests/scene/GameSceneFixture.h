@@ -161,7 +161,7 @@ protected:
     SimpleGuiManager& gui = game.AddComponent<SimpleGuiManager>();
     Initializator& initializator = game.AddComponent<Initializator>();
     GameInstaller& installer = game.AddComponent<GameInstaller>();
-    GameSceneContext context{headless->engine, gui, installer, world, screens, dialogs, overlay};
+    GameSceneContext context{headless->engine, gui, installer, world, screens, dialogs, overlay, {}};
     MainScreenStandIn& mainScreen = scene.CreateUiObject("Main", &screens).AddComponent<MainScreenStandIn>();
 };
 

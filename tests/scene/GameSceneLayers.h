@@ -51,7 +51,7 @@ struct GameSceneLayers {
     engine::SceneObject& screens = GetScene().CreateUiObject("Screens", &canvas);
     engine::SceneObject& dialogs = GetScene().CreateUiObject("Dialogs", &canvas);
     engine::SceneObject& overlay = GetScene().CreateUiObject("Overlay", &canvas);
-    GameSceneContext context{headless.engine, gui, installer, world, screens, dialogs, overlay};
+    GameSceneContext context{headless.engine, gui, installer, world, screens, dialogs, overlay, {}};
     engine::EventSystem events;
     CustomInputModule input{events};
 };

@@ -38,6 +38,7 @@ protected:
         common.DelayBeforeDuplicateIncome = kDelaySec;
         common.PresigeFactor = 0.1;
         common.ResetRequirement = Requirement{"place2"};
+        common.StartTutorialStep = "buildPlace-1";
         state->Generators["place1"] = GeneratorData{};
         state->Generators["place2"] = GeneratorData{};
         state->LastIngameTime = kNow;
@@ -182,9 +183,14 @@ TEST_F(MainScreenModelTest, TheTutorialOpensTheEntryPoints) {
         bool complete;
         bool shop, upgrade, genie;
     } cases[] = {
-        {"buildPlace-1", false, false, false, false},     {"buildPlace-2", false, false, false, false},
-        {"collect-1", false, false, true, false},         {"openShop", false, true, true, false},
-        {"purchase-automate1", false, true, true, false}, {std::nullopt, true, true, true, true},
+        {std::nullopt, false, false, false, false},  // a new player: the tutorial's first step
+        {"", false, false, false, false},
+        {"buildPlace-1", false, false, false, false},
+        {"buildPlace-2", false, false, false, false},
+        {"collect-1", false, false, true, false},
+        {"openShop", false, true, true, false},
+        {"purchase-automate1", false, true, true, false},
+        {std::nullopt, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step.value_or("complete"));
