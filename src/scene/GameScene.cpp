@@ -9,9 +9,13 @@
 #include "engine/utils/IconLoader.h"
 #include "scene/BuildConfirmBuilder.h"
 #include "scene/DuplicateIncomeBuilder.h"
+#include "scene/EffectsBuilder.h"
+#include "scene/GenieBuilder.h"
 #include "scene/MainScreenBuilder.h"
+#include "scene/PrestigeScreensBuilder.h"
 #include "scene/SchedulerTicker.h"
 #include "scene/TempSpeedupTicker.h"
+#include "scene/TutorialOverlayBuilder.h"
 #include "views/UiKit.h"
 
 namespace hb {
@@ -102,8 +106,13 @@ GameSceneContext GameScene::BuildLayers(Engine& engine, GameRoot& root, EventSys
 void GameScene::BuildPieces() {
     // Screens, then the dialogs over them; the pieces of the other screens and views join here.
     _mainScreen = &MainScreenBuilder::Build(_context);
+    _mainScreen->UseGenieView(GenieBuilder::Build(_context));
+    PrestigeScreensBuilder::Build(_context);
     BuildConfirmBuilder::Build(_context);
     DuplicateIncomeBuilder::Build(_context);
+    TutorialOverlayBuilder::Build(_context);
+    GameEffects& effects = EffectsBuilder::Build(_context);
+    effects.SetSoftBalanceTarget(_mainScreen->SoftBalanceIcon());
 }
 
 }  // namespace hb

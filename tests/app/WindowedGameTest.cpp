@@ -49,8 +49,8 @@ TEST_F(WindowedGameTest, FramesOrAScriptShowTheMainScreenAndTheEndSaves) {
         const char* what;
         std::string flags;
     } runs[] = {
-        {"frames", "--frames 30 --screenshot " + Png().string()},
-        {"script", "--script " + Script("# the main screen\nwait 0.5\nscreenshot " + Png().string() + "\n")},
+        {"frames", "--frames 120 --screenshot " + Png().string()},  // after the opening bloom
+        {"script", "--script " + Script("# the main screen\nwait 2\nscreenshot " + Png().string() + "\n")},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.what);

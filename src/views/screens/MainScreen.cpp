@@ -35,6 +35,30 @@ void MainScreen::SetSpeedupPanel(engine::SceneObject& speedupPanel) {
     }
 }
 
+void MainScreen::UseGenieView(GenieView& genie) {
+    _parts.genieView = &genie;
+    if (_parts.genieButton == nullptr || _parts.openGenie == nullptr) {
+        return;
+    }
+    engine::SceneObject& button = _parts.genieButton->Object();
+    engine::SceneObject& view = genie.Object();
+    view.SetParent(_parts.openGenie);
+    view.Layout().SetAnchors(button.Layout().AnchorMin(), button.Layout().AnchorMax());
+    view.Layout().SetAnchoredPosition(button.Layout().AnchoredPosition());
+    button.SetActive(false);
+    _parts.genieButton = nullptr;
+}
+
+engine::SceneObject& MainScreen::SoftBalanceIcon() {
+    if (_parts.softCurrency != nullptr) {
+        if (engine::SceneObject* icon = _parts.softCurrency->Object().FindChild("Icon")) {
+            return *icon;
+        }
+        return _parts.softCurrency->Object();
+    }
+    return Object();
+}
+
 void MainScreen::Init(IViewModelProvider& viewModelProvider) {
     _model = viewModelProvider.Get<MainScreenModel>();
     if (_model == nullptr) {
@@ -69,6 +93,9 @@ void MainScreen::Init(IViewModelProvider& viewModelProvider) {
     }));
     Connect(_parts.shopButton, [this] { _model->OpenShop(); });
     Connect(_parts.genieButton, [this] { _model->ShowGenie(); });
+    if (GenieView* genie = _parts.genieView) {
+        genie->Init(_model->GenieEndTime(), _model->Time(), [this] { _model->ShowGenie(); });
+    }
     Connect(_parts.rebornButton, [this] { _model->RebornClick(); });
     Connect(_parts.prestigeInfoButton, [this] { _model->PrestigeInfo(); });
     Connect(_parts.moreHardButton, [this] { _model->ShowMoreHard(); });

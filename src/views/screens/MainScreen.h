@@ -15,6 +15,7 @@
 #include "ui/BaseSceneScreen.h"
 #include "ui/MainScreenModel.h"
 #include "views/elements/CurrencyView.h"
+#include "views/elements/GenieView.h"
 #include "views/elements/NotificationsPanel.h"
 
 namespace hb {
@@ -47,6 +48,9 @@ public:
         engine::Button* cancelUpgradeButton = nullptr;
         engine::Button* shopButton = nullptr;
         engine::Button* genieButton = nullptr;
+        // The genie's own view, when the scene has one: it stands in the genie entry in place of
+        // the plain button and is started by Init.
+        GenieView* genieView = nullptr;
         engine::Button* rebornButton = nullptr;
         engine::Button* moreHardButton = nullptr;
         engine::Button* prestigeInfoButton = nullptr;
@@ -63,6 +67,10 @@ public:
 
     std::type_index ViewModelType() const override { return typeid(MainScreenModel); }
     void Init(IViewModelProvider& viewModelProvider) override;
+    /// Puts `genie` in the genie entry in place of the plain button; Init starts it.
+    void UseGenieView(GenieView& genie);
+    /// Where collected hearts land: the soft balance's heart (the screen itself without one).
+    engine::SceneObject& SoftBalanceIcon();
     /// Shows the screen, then checks for the doubled-income offer and refreshes the genie.
     void Show() override;
 
