@@ -51,6 +51,15 @@ Image& UiKit::MakePanel(SceneObject& parent, const char* name, Vec2 centre, Vec2
     return image;
 }
 
+Image& UiKit::MakeArt(SceneObject& parent, const char* name, const char* svgName, Vec2 centre, Vec2 size) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    Place(object, centre, size);
+    Image& image = object.AddComponent<Image>();
+    image.SetShape(VectorShape::Svg(svgName));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size, unsigned rgba) {
     Image& face =
         MakePanel(parent, (std::string(label) + "Button").c_str(), centre, size, rgba, kButtonRadius);

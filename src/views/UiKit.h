@@ -47,6 +47,9 @@ public:
     /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
     static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                     unsigned rgba, float radius = kPanelRadius);
+    /// SVG art from assets/art, drawn at the size shown; it takes no pointer.
+    static engine::Image& MakeArt(engine::SceneObject& parent, const char* name, const char* svgName,
+                                  Vec2 centre, Vec2 size);
     /// A rounded button with a bold white label that shrinks to fit; the button's own press
     /// feedback tints and punches it. Its object is named after the label plus "Button".
     static engine::Button& MakeButton(engine::SceneObject& parent, const char* label, Vec2 centre, Vec2 size,
