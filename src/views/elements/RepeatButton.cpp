@@ -29,23 +29,23 @@ void RepeatButton::OnPointerDown(engine::PointerEventData& eventData) {
     Clicked.Invoke();
 }
 
-void RepeatButton::OnPointerUp(engine::PointerEventData& /*eventData*/) { Release(); }
+void RepeatButton::OnPointerUp(engine::PointerEventData& /*eventData*/) { Stop(); }
 
-void RepeatButton::OnPointerExit(engine::PointerEventData& /*eventData*/) { Release(); }
-
-void RepeatButton::Release() {
-    if (_routine) {
-        Object().StopRoutine(std::exchange(_routine, {}));
-        RepeatEnd.Invoke();
-    }
-    GiveEventBack();
-}
+void RepeatButton::OnPointerExit(engine::PointerEventData& /*eventData*/) { Stop(); }
 
 void RepeatButton::Stop() {
     if (_routine) {
         Object().StopRoutine(std::exchange(_routine, {}));
     }
+    EndRepeat();
     GiveEventBack();
+}
+
+void RepeatButton::EndRepeat() {
+    if (_repeating) {
+        _repeating = false;
+        RepeatEnd.Invoke();
+    }
 }
 
 void RepeatButton::GiveEventBack() {
@@ -56,6 +56,7 @@ void RepeatButton::GiveEventBack() {
 
 engine::Routine RepeatButton::Repeat() {
     co_await engine::WaitSeconds{_delay};
+    _repeating = true;
     RepeatStart.Invoke();
     float delay = _delay;
     while (true) {
@@ -70,7 +71,7 @@ engine::Routine RepeatButton::Repeat() {
         co_await engine::WaitSeconds{delay};
         if (!ButtonOnObject().IsInteractable()) {
             _routine = {};
-            RepeatEnd.Invoke();
+            EndRepeat();
             co_return;
         }
     }

@@ -17,9 +17,9 @@ namespace hb {
 /// until the pointer lifts or leaves or the button stops being interactable. The button's own
 /// click on release still happens as for any button. Sits on the Button's object.
 ///
-/// Only a press starts repeating (a mouse merely passing over never does), and the taken click
-/// event always goes back to the button, also when repeating is stopped or this component is
-/// switched off while the pointer is still down.
+/// Only a press starts repeating (a mouse merely passing over never does). The taken click
+/// event always goes back to the button, and every RepeatStart is followed by one RepeatEnd,
+/// also when repeating is stopped or this component is switched off while the pointer is down.
 class RepeatButton : public engine::Component,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,
@@ -37,7 +37,7 @@ public:
     void SetDelay(float delaySec) { _delay = delaySec; }
     /// Whether the repeat routine runs.
     bool Repeating() const { return static_cast<bool>(_routine); }
-    /// Stops repeating without events and gives the click event back.
+    /// Stops repeating and gives the click event back.
     void Stop();
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -49,14 +49,16 @@ protected:
 
 private:
     engine::Button& ButtonOnObject();
-    void Release();
     void GiveEventBack();
+    /// RepeatEnd, once, after a RepeatStart.
+    void EndRepeat();
     engine::Routine Repeat();
 
     float _delay = 0.4f;
     engine::ComponentRef<engine::Button> _button;
     std::unique_ptr<engine::Button::ClickEvent> _event;  // the button's click, taken at the press
     engine::RoutineHandle _routine;
+    bool _repeating = false;  // between RepeatStart and RepeatEnd
 };
 
 }  // namespace hb
