@@ -32,12 +32,16 @@ void CurrencyButton::SetPrice(std::optional<double> price) {
 }
 
 void CurrencyButton::SetAllowedToBuy(bool state) {
+    const bool changed = state != _allowedToClick;
     _allowedToClick = state;
     if (engine::CanvasGroup* group = _priceGroup.Get()) {
         group->SetAlpha(state ? allowedToBuyAlpha : notAllowedToBuyAlpha);
     }
     if (engine::Image* face = _face.Get()) {
         face->SetColor(state ? _allowedFace : _notAllowedFace);
+    }
+    if (changed) {
+        allowedChanged.Invoke(state);
     }
 }
 

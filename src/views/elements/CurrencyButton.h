@@ -26,6 +26,8 @@ public:
 
     Event<> onClick;
     Event<> notAllowedOnClick;
+    /// Whether a click buys changed: the balance crossed the price, or the price changed.
+    Event<bool> allowedChanged;
 
     /// Scene set-up: the price label, and optionally the price's transparency group and the
     /// face whose colour tells whether the price can be paid.

@@ -23,6 +23,8 @@ void UpgradeCircle::Start() {
     if (CurrencyButton* button = _parts.currencyButton.Get()) {
         _buttonSubscriptions.push_back(button->onClick.Subscribe([this] { OnClick(); }));
         _buttonSubscriptions.push_back(button->notAllowedOnClick.Subscribe([this] { NotAllowedClick(); }));
+        _buttonSubscriptions.push_back(
+            button->allowedChanged.Subscribe([this](bool allowed) { AllowRepeat(allowed); }));
     }
 }
 
@@ -50,9 +52,16 @@ void UpgradeCircle::SetAvailable(bool available, bool enoughMoney, bool alreadyB
     if (engine::SceneObject* locked = _parts.locked.Get()) {
         locked->SetActive(!available && !alreadyBuyed);
     }
+    _available = available;
+    _alreadyBuyed = alreadyBuyed;
+    AllowRepeat(enoughMoney);
+}
+
+void UpgradeCircle::AllowRepeat(bool enoughMoney) {
     if (RepeatButton* repeat = _parts.repeatButton.Get()) {
-        repeat->SetEnabled(available && enoughMoney && !alreadyBuyed);
-        if (!(available && enoughMoney) || alreadyBuyed) {
+        const bool allowed = _available && enoughMoney && !_alreadyBuyed;
+        repeat->SetEnabled(allowed);
+        if (!allowed) {
             repeat->Stop();
         }
     }

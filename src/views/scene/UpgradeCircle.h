@@ -26,7 +26,9 @@ class Vibrator;
 /// One skill of a place in the upgrade panel: its title, level and fill, the price of its next
 /// level, and a button that buys one level a click and repeats while held. A skill is available
 /// only when every skill before it is full; a full skill wears a crown, which arrives with a
-/// reward effect right after the upgrade that filled it.
+/// reward effect right after the upgrade that filled it. Holding the button repeats while the
+/// skill is available and the balance covers its price, also when the money came in after the
+/// panel opened.
 class UpgradeCircle : public engine::Component, public engine::IInjectable {
 public:
     static constexpr float notAllowedAlpha = 0.4f;
@@ -77,7 +79,12 @@ protected:
     void Start() override;
 
 private:
+    /// Repeating on while the skill can be bought with `enoughMoney`.
+    void AllowRepeat(bool enoughMoney);
+
     Parts _parts;
+    bool _available = false;
+    bool _alreadyBuyed = false;
     SoundManager* m_soundManager = nullptr;
     Vibrator* m_vibrator = nullptr;
     IPlaceUpgradedEffect* m_placeUpgradedFX = nullptr;
