@@ -25,8 +25,8 @@ struct GardenLayout {
     static constexpr int Rows = 3;
     /// The tap accelerator stands on the Honey Hive's tile, at the tile's top right.
     static constexpr int AcceleratorPlace = 2;
-    static constexpr Vec2 AcceleratorOnTile{244, 366};  // its centre, tile units from the bottom left
-    static constexpr float AcceleratorSize = 164;
+    static constexpr Vec2 AcceleratorOnTile{250, 372};  // its centre, tile units from the bottom left
+    static constexpr float AcceleratorSize = 160;
 
     /// The canvas rectangle of the tile of place `index` (0 is the first place).
     static Rect Tile(int index);

@@ -29,7 +29,7 @@ struct TileLayout {
     Vec2 badge{164, 400};  // the stored hearts, and the income in upgrade mode
 };
 constexpr Vec2 kBuildingSize{324, 238};
-constexpr Vec2 kBadgeSize{188, 72};
+constexpr Vec2 kBadgeSize{172, 72};
 constexpr Vec2 kBarCentre{164, 82};
 constexpr Vec2 kBarSize{260, 30};
 constexpr Vec2 kNameCentre{164, 30};
@@ -39,7 +39,7 @@ constexpr float kChooseSize = 140;
 
 /// The accelerator's tile leaves it the top right.
 TileLayout LayoutOf(int index) {
-    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {98, 400}} : TileLayout{};
+    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {90, 400}} : TileLayout{};
 }
 
 SceneObject& MakeUi(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
@@ -64,8 +64,7 @@ Text& MakeCentredText(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
 }
 
 void AddNameLabel(SceneObject& parent, unsigned rgba, GeneratorView::Parts& parts) {
-    Image& chip = UiKit::MakePanel(parent, "NameChip", kNameCentre, {284, 50}, UiKit::kWhite, 25);
-    chip.SetColor(Color::FromRgba(UiKit::kWhite).WithAlpha(0.85f));
+    Image& chip = UiKit::MakePanel(parent, "NameChip", kNameCentre, {284, 50}, 0xFBFFF6FF, 25);
     parts.nameLabels.push_back(
         MakeCentredText(chip.Object(), "Name", {142, 25}, {268, 44}, UiKit::kSmallSize, rgba));
 }
@@ -89,8 +88,8 @@ Image& MakeBar(SceneObject& parent, const char* name, unsigned rgba) {
 /// A pill with a heart and an amount.
 Text& MakeAmountBadge(SceneObject& parent, const char* name, Vec2 centre, unsigned rgba, Image*& heart) {
     Image& badge = UiKit::MakePanel(parent, name, centre, kBadgeSize, rgba, kBadgeSize.y / 2);
-    heart = &UiKit::MakeArt(badge.Object(), "Heart", "heart", {38, 37}, {52, 52});
-    return MakeCentredText(badge.Object(), "Amount", {114, 36}, {120, 60}, UiKit::kBodySize + 4,
+    heart = &UiKit::MakeArt(badge.Object(), "Heart", "heart", {38, 37}, {48, 48});
+    return MakeCentredText(badge.Object(), "Amount", {110, 36}, {104, 60}, UiKit::kBodySize + 4,
                            UiKit::kWhite);
 }
 
@@ -104,7 +103,7 @@ void BuildSign(SceneObject& placeholder, const TileLayout& layout, GeneratorView
         MakeCentredText(sign, "NewPlace", {120, 132}, {196, 44}, UiKit::kSmallSize + 2, UiKit::kInk);
     label.Object().AddComponent<TextLocalization>("NewPlaceAddLbl");
     parts.placeholderHeart = UiKit::MakeArt(sign, "Heart", "heart", {56, 82}, {52, 52}).Object();
-    Text& cost = UiKit::MakeText(sign, "Cost", {136, 82}, {128, 56}, UiKit::kBodySize + 4, FontWeight::Bold,
+    Text& cost = UiKit::MakeText(sign, "Cost", {150, 82}, {112, 56}, UiKit::kBodySize + 4, FontWeight::Bold,
                                  UiKit::kRoseDeep);
     cost.SetVerticalAlignment(VerticalAlign::Middle);
     cost.SetBestFit(UiKit::kSmallSize, UiKit::kBodySize + 4);
@@ -124,6 +123,12 @@ void BuildPlaceholder(SceneObject& board, const TileLayout& layout, GeneratorVie
     parts.border = border.Object();
     Image& light = UiKit::MakeArt(placeholder, "Light", "plot-glow", layout.building, kBuildingSize);
     light.Object().SetSorting(SortingLayer::Default, 1);
+    // A place that can be built breathes gently.
+    placeholder.GetEngine()
+        .Tweens()
+        .Scale(light.Object(), {1.03f, 1.03f, 1}, 0.9f)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
     parts.light = light.Object();
     BuildSign(placeholder, layout, parts);
     AddNameLabel(placeholder, UiKit::kInkSoft, parts);
@@ -197,6 +202,18 @@ void BuildBuilt(SceneObject& board, const Rect& tile, int index, GeneratorView::
     const TileLayout layout = LayoutOf(index);
     SceneObject& view = MakeGroup(board, "View");
     parts.view = view;
+    SceneObject& selection = MakeGroup(view, "Selection");
+    VectorShape glow =
+        VectorShape::RoundedRect(UiKit::kPanelRadius, Color::FromRgba(UiKit::kCream).WithAlpha(0.45f));
+    glow.style.outlineColor = Color::FromRgba(UiKit::kGold);
+    glow.style.outlineWidth = 8;
+    Image& frame = selection.AddComponent<Image>();
+    frame.SetShape(std::move(glow));
+    frame.SetType(Image::Type::Sliced);
+    frame.SetRaycastTarget(false);
+    selection.SetSorting(SortingLayer::Default, -1);
+    selection.SetActive(false);
+    parts.selection = selection;
     Image& building = UiKit::MakeArt(view, "Building", look.building, layout.building, kBuildingSize);
     building.Object().SetSorting(SortingLayer::Default, 0);
     parts.building = building.Object();

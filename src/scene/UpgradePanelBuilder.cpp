@@ -96,7 +96,7 @@ void BuildPriceButton(SceneObject& column, int skill, UpgradeCircle::Parts& part
     CurrencyButton& currency = button.AddComponent<CurrencyButton>();
     currency.SetCurrencyView(costView);
     currency.SetPriceGroup(group);
-    currency.SetFace(face, Color::FromRgba(UiKit::kLeaf), Color::FromRgba(UiKit::kDisabled));
+    currency.SetFace(face, UiKit::kLeaf, UiKit::kDisabled);
     RepeatButton& repeat = button.AddComponent<RepeatButton>();
     repeat.SetDelay(kHoldDelaySec);
     button.AddComponent<AnimatedRepeatButton>(repeat, AddPriceAnimation(button, heart.Object()));

@@ -1,13 +1,16 @@
 #include "views/elements/CurrencyButton.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "views/UiKit.h"
 
 namespace hb {
 
-void CurrencyButton::SetFace(engine::Image& face, Color allowed, Color notAllowed) {
+void CurrencyButton::SetFace(engine::Image& face, unsigned allowedRgba, unsigned notAllowedRgba) {
     _face = face;
-    _allowedFace = allowed;
-    _notAllowedFace = notAllowed;
+    _allowedFace = allowedRgba;
+    _notAllowedFace = notAllowedRgba;
 }
 
 Subscription CurrencyButton::Init(Observable<double>& currency, bool canUnlock) {
@@ -37,8 +40,13 @@ void CurrencyButton::SetAllowedToBuy(bool state) {
     if (engine::CanvasGroup* group = _priceGroup.Get()) {
         group->SetAlpha(state ? allowedToBuyAlpha : notAllowedToBuyAlpha);
     }
-    if (engine::Image* face = _face.Get()) {
-        face->SetColor(state ? _allowedFace : _notAllowedFace);
+    engine::Image* face = _face.Get();
+    if (face != nullptr && face->Shape()) {
+        const unsigned rgba = state ? _allowedFace : _notAllowedFace;
+        engine::VectorShape shape = *face->Shape();
+        shape.style.fill = Color::FromRgba(rgba);
+        shape.style.outlineColor = UiKit::Darker(rgba);
+        face->SetShape(std::move(shape));
     }
     if (changed) {
         allowedChanged.Invoke(state);

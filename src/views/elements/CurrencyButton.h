@@ -3,7 +3,6 @@
 #include <limits>
 #include <optional>
 
-#include "core/math/Color.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/Observable.h"
 #include "core/reactive/Subscription.h"
@@ -30,10 +29,10 @@ public:
     Event<bool> allowedChanged;
 
     /// Scene set-up: the price label, and optionally the price's transparency group and the
-    /// face whose colour tells whether the price can be paid.
+    /// face (a vector shape) whose fill tells whether the price can be paid.
     void SetCurrencyView(CurrencyView& currencyView) { _currencyView = currencyView; }
     void SetPriceGroup(engine::CanvasGroup& priceGroup) { _priceGroup = priceGroup; }
-    void SetFace(engine::Image& face, Color allowed, Color notAllowed);
+    void SetFace(engine::Image& face, unsigned allowedRgba, unsigned notAllowedRgba);
 
     /// Follows `currency` from now on; buying is allowed only with `canUnlock`. The link ends
     /// with the returned subscription or with this button's object; `currency` must outlive it.
@@ -55,8 +54,8 @@ private:
     engine::ComponentRef<CurrencyView> _currencyView;
     engine::ComponentRef<engine::CanvasGroup> _priceGroup;
     engine::ComponentRef<engine::Image> _face;
-    Color _allowedFace;
-    Color _notAllowedFace;
+    unsigned _allowedFace = 0;
+    unsigned _notAllowedFace = 0;
     engine::ComponentRef<engine::Button> m_button;
     double _price = std::numeric_limits<double>::infinity();
     Observable<double>* _currency = nullptr;

@@ -207,6 +207,7 @@ void GeneratorView::SetForward(bool state) {
     if (engine::SceneObject* carpet = _parts.carpet.Get()) {
         carpet->SetSorting(state ? SortingLayer::UI : SortingLayer::Default, 0);
     }
+    SetActive(_parts.selection, state);
 }
 
 void GeneratorView::OnPointerDown(engine::PointerEventData& /*eventData*/) {

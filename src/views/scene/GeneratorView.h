@@ -75,6 +75,7 @@ public:
         engine::ObjectRef character;  // the keeper
         engine::ObjectRef carpet;     // under the keeper
         engine::ObjectRef building;   // the plot's art, punched by a collect
+        engine::ObjectRef selection;  // marks the place while its upgrade panel is open
         engine::ComponentRef<KeeperAnimator> characterAnimator;
         engine::ObjectRef collectView;  // where collected hearts fly from
         engine::ComponentRef<InterfaceMarker> marker;
@@ -92,7 +93,8 @@ public:
     void OpenUpgradePanelForMe();
     /// Opens the shared upgrade panel for this place (how the main screen calls it).
     void OpenUpgradePanelForMeExternal();
-    /// True: the keeper and its carpet are drawn above the interface.
+    /// True: the keeper and its carpet are drawn above the interface, and the place is marked
+    /// as the one the upgrade panel shows.
     void SetForward(bool state);
     void SetUpgradeView(bool status);
     void SetPulsateHeart(bool state);
