@@ -6,6 +6,7 @@
 #include "scene/PlaceBuilder.h"
 #include "scene/PlaceLooks.h"
 #include "scene/SpeedupForClickBuilder.h"
+#include "scene/TempSpeedupTicker.h"
 #include "scene/UpgradePanelBuilder.h"
 #include "views/UiKit.h"
 
@@ -36,6 +37,7 @@ void BuildLawn(SceneObject& garden) {
 
 SceneObject& PlacesBuilder::Build(GameSceneContext& context) {
     SceneObject& garden = context.engine.GetScene().CreateObject("Garden", &context.world);
+    garden.AddComponent<TempSpeedupTicker>();  // also while the accelerator is hidden
     BuildLawn(garden);
     UpgradePanel& panel = UpgradePanelBuilder::Build(context);
     for (int index = 0; index < PlaceLooks::Count; ++index) {

@@ -5,7 +5,6 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/Image.h"
 #include "scene/GardenLayout.h"
-#include "scene/TempSpeedupTicker.h"
 #include "views/UiKit.h"
 #include "views/scene/SpeedupForClickView.h"
 
@@ -75,7 +74,6 @@ SpeedupForClickView& SpeedupForClickBuilder::Build(GameSceneContext& context, Sc
     const Vec2 centre = Vec2{tile.x, tile.y} + GardenLayout::AcceleratorOnTile;
     SceneObject& accelerator = scene.CreateObject("SpeedupForClick", &garden);
     GardenLayout::AddHitArea(accelerator, {centre.x - kSize / 2, centre.y - kSize / 2, kSize, kSize});
-    accelerator.AddComponent<TempSpeedupTicker>();
 
     SpeedupForClickView::Parts parts;
     Image& face = UiKit::MakePanel(accelerator, "Face", centre, {kSize, kSize}, UiKit::kWhite, kSize / 2);

@@ -9,7 +9,7 @@ class SpeedupForClickView;
 
 /// Builds the tap accelerator on the Honey Hive's tile: a round button with the tap-rate gauge
 /// (arc, needle), the heart, the pay per tap and the particles, over a world object that takes
-/// the taps; and the ticker that runs the accelerator's logic.
+/// the taps.
 class SpeedupForClickBuilder {
 public:
     /// Under `garden`, over the tile of place `placeIndex` (0 is the first place).

@@ -49,7 +49,13 @@ void UpgradePanel::Open(IGenerator& model, Vec3 position, GeneratorView& view, L
         }
         _circleSubscriptions.clear();
         _openPlace.clear();
+        _upgradeMode.Reset();
     };
+    _upgradeMode = model.IsUpgradeState().Changed().Subscribe([this](const bool& upgrading) {
+        if (!upgrading) {
+            Refresh();
+        }
+    });
 }
 
 void UpgradePanel::Close() {

@@ -23,7 +23,8 @@ class LogicService;
 /// The shared upgrade panel: open for at most one place at a time, one circle per skill of that
 /// place. Skills are bought strictly in order: only the first skill that is not full can be
 /// bought, always one level at a time. The panel docks in the half of the garden away from
-/// its place; while it is open, its place is drawn above the interface.
+/// its place; while it is open, its place is drawn above the interface. Upgrade mode ending
+/// any other way (the main screen's cancel, a prestige reset) hides it too.
 class UpgradePanel : public engine::Component {
 public:
     static constexpr const char* keyTitle = "{0}Skill{1}";
@@ -69,6 +70,7 @@ private:
     IMainScreenHooks* m_mainScreen = nullptr;
     std::function<void()> m_refresh;
     std::vector<Subscription> _circleSubscriptions;  // of the latest InitCircles
+    Subscription _upgradeMode;                       // of the place shown
     std::string _openPlace;
 };
 

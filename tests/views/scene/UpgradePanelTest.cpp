@@ -125,6 +125,12 @@ TEST_F(UpgradePanelTest, ChoosingAnotherPlaceMovesThePanelAndClosingEndsUpgradeM
     EXPECT_EQ(firstKeeper.EffectiveSortingLayer(), engine::SortingLayer::Character);
     EXPECT_EQ(secondKeeper.EffectiveSortingLayer(), engine::SortingLayer::UI);
 
+    game.mainScreen->UpgradeClicked();  // the main screen's cancel
+    EXPECT_FALSE(Panel().IsOpen()) << "leaving upgrade mode hides the panel";
+    EXPECT_EQ(secondKeeper.EffectiveSortingLayer(), engine::SortingLayer::Character);
+    game.mainScreen->UpgradeClicked();
+    ASSERT_EQ(Panel().OpenPlace(), "place2") << "upgrade mode opens the last chosen place";
+
     game.TapMarker("closeUpgrade");
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_FALSE(game.mainScreen->upgradeState);
