@@ -27,9 +27,10 @@ namespace {
 struct TileLayout {
     Vec2 building{164, 238};
     Vec2 badge{164, 400};  // the stored hearts, and the income in upgrade mode
+    float badgeWidth = 204;
 };
 constexpr Vec2 kBuildingSize{324, 238};
-constexpr Vec2 kBadgeSize{172, 72};
+constexpr float kBadgeHeight = 72;
 constexpr Vec2 kBarCentre{164, 82};
 constexpr Vec2 kBarSize{260, 30};
 constexpr Vec2 kNameCentre{164, 30};
@@ -39,7 +40,7 @@ constexpr float kChooseSize = 140;
 
 /// The accelerator's tile leaves it the top right.
 TileLayout LayoutOf(int index) {
-    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {90, 400}} : TileLayout{};
+    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {88, 400}, 168} : TileLayout{};
 }
 
 SceneObject& MakeUi(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
@@ -86,11 +87,15 @@ Image& MakeBar(SceneObject& parent, const char* name, unsigned rgba) {
 }
 
 /// A pill with a heart and an amount.
-Text& MakeAmountBadge(SceneObject& parent, const char* name, Vec2 centre, unsigned rgba, Image*& heart) {
-    Image& badge = UiKit::MakePanel(parent, name, centre, kBadgeSize, rgba, kBadgeSize.y / 2);
+Text& MakeAmountBadge(SceneObject& parent, const char* name, const TileLayout& layout, unsigned rgba,
+                      Image*& heart) {
+    const float width = layout.badgeWidth;
+    Image& badge =
+        UiKit::MakePanel(parent, name, layout.badge, {width, kBadgeHeight}, rgba, kBadgeHeight / 2);
     heart = &UiKit::MakeArt(badge.Object(), "Heart", "heart", {38, 37}, {48, 48});
-    return MakeCentredText(badge.Object(), "Amount", {110, 36}, {104, 60}, UiKit::kBodySize + 4,
-                           UiKit::kWhite);
+    const float textWidth = width - 76;
+    return MakeCentredText(badge.Object(), "Amount", {68 + textWidth / 2, 36}, {textWidth, 60},
+                           UiKit::kBodySize + 4, UiKit::kWhite);
 }
 
 /// The sign of an empty place: "New place", the heart that pulses and the price.
@@ -159,7 +164,7 @@ void BuildNormalView(SceneObject& view, const TileLayout& layout, GeneratorView:
     SceneObject& normal = MakeGroup(view, "Normal");
     parts.normalView = normal;
     Image* heart = nullptr;
-    Text& stored = MakeAmountBadge(normal, "Ready", layout.badge, UiKit::kRose, heart);
+    Text& stored = MakeAmountBadge(normal, "Ready", layout, UiKit::kRose, heart);
     SceneObject& badge = *stored.Object().Parent();
     badge.AddComponent<PeriodicBounce>();
     parts.readyToCollectIndicator = badge;
@@ -180,7 +185,7 @@ void BuildUpgradeView(SceneObject& view, const Rect& tile, const TileLayout& lay
     SceneObject& upgrade = MakeGroup(view, "Upgrade");
     parts.upgradeView = upgrade;
     Image* heart = nullptr;
-    parts.upgradeProgressLabel = MakeAmountBadge(upgrade, "Income", layout.badge, UiKit::kLeafDeep, heart);
+    parts.upgradeProgressLabel = MakeAmountBadge(upgrade, "Income", layout, UiKit::kLeafDeep, heart);
     parts.upgradedProgress = MakeBar(upgrade, "UpgradeProgress", UiKit::kGold);
 
     // The choose button takes taps as a world object of its own, above the place's.
