@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "effects/CharacterAnimController.h"
+#include "effects/PlayWelcome.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
@@ -14,7 +16,6 @@
 #include "views/elements/TextLocalization.h"
 #include "views/elements/WorldButton.h"
 #include "views/scene/GeneratorView.h"
-#include "views/scene/KeeperAnimator.h"
 #include "views/scene/UpgradePanel.h"
 
 namespace hb {
@@ -92,7 +93,7 @@ Text& MakeAmountBadge(SceneObject& parent, const char* name, const TileLayout& l
     const float width = layout.badgeWidth;
     Image& badge =
         UiKit::MakePanel(parent, name, layout.badge, {width, kBadgeHeight}, rgba, kBadgeHeight / 2);
-    heart = &UiKit::MakeArt(badge.Object(), "Heart", "heart", {38, 37}, {48, 48});
+    heart = &UiKit::MakeArt(badge.Object(), "Heart", {38, 37}, {48, 48}, "heart");
     const float textWidth = width - 76;
     return MakeCentredText(badge.Object(), "Amount", {68 + textWidth / 2, 36}, {textWidth, 60},
                            UiKit::kBodySize + 4, UiKit::kWhite);
@@ -101,13 +102,13 @@ Text& MakeAmountBadge(SceneObject& parent, const char* name, const TileLayout& l
 /// The sign of an empty place: "New place", the heart that pulses and the price.
 void BuildSign(SceneObject& placeholder, const TileLayout& layout, GeneratorView::Parts& parts) {
     SceneObject& sign = MakeUi(placeholder, "Sign", layout.building + Vec2{0, 10}, kSignSize);
-    UiKit::MakeArt(sign, "Board", "sign", kSignSize * 0.5f, kSignSize)
+    UiKit::MakeArt(sign, "Board", kSignSize * 0.5f, kSignSize, "sign")
         .Object()
         .SetSorting(SortingLayer::Default, 2);
     Text& label =
         MakeCentredText(sign, "NewPlace", {120, 132}, {196, 44}, UiKit::kSmallSize + 2, UiKit::kInk);
     label.Object().AddComponent<TextLocalization>("NewPlaceAddLbl");
-    parts.placeholderHeart = UiKit::MakeArt(sign, "Heart", "heart", {56, 82}, {52, 52}).Object();
+    parts.placeholderHeart = UiKit::MakeArt(sign, "Heart", {56, 82}, {52, 52}, "heart").Object();
     Text& cost = UiKit::MakeText(sign, "Cost", {150, 82}, {112, 56}, UiKit::kBodySize + 4, FontWeight::Bold,
                                  UiKit::kRoseDeep);
     cost.SetVerticalAlignment(VerticalAlign::Middle);
@@ -120,13 +121,13 @@ void BuildSign(SceneObject& placeholder, const TileLayout& layout, GeneratorView
 void BuildPlaceholder(SceneObject& board, const TileLayout& layout, GeneratorView::Parts& parts) {
     SceneObject& placeholder = MakeGroup(board, "Placeholder");
     parts.placeholder = placeholder;
-    Image& border = UiKit::MakeArt(placeholder, "Border", "plot-empty", layout.building, kBuildingSize);
+    Image& border = UiKit::MakeArt(placeholder, "Border", layout.building, kBuildingSize, "plot-empty");
     border.Object().SetSorting(SortingLayer::Default, 1);
     // Not affordable: a lock on the sign's corner as well as the plain border.
-    Image& lock = UiKit::MakeArt(border.Object(), "Lock", "lock", {kBuildingSize.x / 2 + 118, 62}, {54, 54});
+    Image& lock = UiKit::MakeArt(border.Object(), "Lock", {kBuildingSize.x / 2 + 118, 62}, {54, 54}, "lock");
     lock.Object().SetSorting(SortingLayer::Default, 3);
     parts.border = border.Object();
-    Image& light = UiKit::MakeArt(placeholder, "Light", "plot-glow", layout.building, kBuildingSize);
+    Image& light = UiKit::MakeArt(placeholder, "Light", layout.building, kBuildingSize, "plot-glow");
     light.Object().SetSorting(SortingLayer::Default, 1);
     // A place that can be built breathes gently.
     placeholder.GetEngine()
@@ -157,7 +158,10 @@ void BuildKeeper(SceneObject& view, const PlaceLook& look, GeneratorView::Parts&
     art.SetShape(VectorShape::Svg(look.keeper));
     art.SetRaycastTarget(false);
     parts.character = keeper;
-    parts.characterAnimator = keeper.AddComponent<KeeperAnimator>(skeleton, look.style);
+    CharacterAnimController& controller = keeper.AddComponent<CharacterAnimController>();
+    controller.SetAnimator(skeleton, KeeperMotions::AddTo(skeleton, look.style));
+    keeper.AddComponent<PlayWelcome>().SetController(controller);
+    parts.characterAnimator = controller;
 }
 
 void BuildNormalView(SceneObject& view, const TileLayout& layout, GeneratorView::Parts& parts) {
@@ -197,7 +201,7 @@ void BuildUpgradeView(SceneObject& view, const Rect& tile, const TileLayout& lay
     WorldButton& button = choose.AddComponent<WorldButton>();
     Image& face =
         UiKit::MakePanel(choose, "Face", centre, {kChooseSize, kChooseSize}, UiKit::kLeaf, kChooseSize / 2);
-    UiKit::MakeArt(face.Object(), "Arrow", "arrow-up", {kChooseSize / 2, kChooseSize / 2 + 2}, {72, 72});
+    UiKit::MakeArt(face.Object(), "Arrow", {kChooseSize / 2, kChooseSize / 2 + 2}, {72, 72}, "arrow-up");
     button.SetArt(face.Object());
     parts.chooseUpgradeMeButton = button;
 }
@@ -219,7 +223,7 @@ void BuildBuilt(SceneObject& board, const Rect& tile, int index, GeneratorView::
     selection.SetSorting(SortingLayer::Default, -1);
     selection.SetActive(false);
     parts.selection = selection;
-    Image& building = UiKit::MakeArt(view, "Building", look.building, layout.building, kBuildingSize);
+    Image& building = UiKit::MakeArt(view, "Building", layout.building, kBuildingSize, look.building);
     building.Object().SetSorting(SortingLayer::Default, 0);
     parts.building = building.Object();
     BuildKeeper(view, look, parts);

@@ -7,7 +7,7 @@ namespace hb {
 
 namespace {
 
-using Style = KeeperAnimator::Style;
+using Style = KeeperMotions::Style;
 
 // Rose Bed, Tulip Patch, Honey Hive, Sunflower Field, Orchid House, Lily Pond, Cherry Orchard,
 // Lavender Hills, Crystal Garden.

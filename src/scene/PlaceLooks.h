@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/math/Vec2.h"
-#include "views/scene/KeeperAnimator.h"
+#include "scene/KeeperMotions.h"
 
 namespace hb {
 
@@ -10,7 +10,7 @@ namespace hb {
 struct PlaceLook {
     const char* building;  // SVG art under assets/art
     const char* keeper;
-    KeeperAnimator::Style style;
+    KeeperMotions::Style style;
     Vec2 keeperCentre;
 };
 

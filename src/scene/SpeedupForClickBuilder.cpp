@@ -95,9 +95,9 @@ SpeedupForClickView& SpeedupForClickBuilder::Build(GameSceneContext& context, Sc
     parts.pulsateMe = heart;
     const Vec2 heartMiddle{kHeartSize / 2, kHeartSize / 2};
     parts.hearthNormal =
-        UiKit::MakeArt(heart, "Normal", "heart", heartMiddle, {kHeartSize, kHeartSize}).Object();
+        UiKit::MakeArt(heart, "Normal", heartMiddle, {kHeartSize, kHeartSize}, "heart").Object();
     parts.hearthBlue =
-        UiKit::MakeArt(heart, "Blue", "heart-blue", heartMiddle, {kHeartSize, kHeartSize}).Object();
+        UiKit::MakeArt(heart, "Blue", heartMiddle, {kHeartSize, kHeartSize}, "heart-blue").Object();
     parts.throwHearthFromHere = heart;
     Text& revenue = UiKit::MakeText(faceObject, "Revenue", {kSize / 2, 26}, {112, 36}, UiKit::kSmallSize,
                                     FontWeight::Bold, UiKit::kRoseDeep);

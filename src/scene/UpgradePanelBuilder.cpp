@@ -86,7 +86,7 @@ void BuildPriceButton(SceneObject& column, int skill, UpgradeCircle::Parts& part
     button.AddComponent<InterfaceMarker>("upgrade-" + std::to_string(skill + 1), MarkerType::Click);
     SceneObject& content = MakeUi(button, "Content", size * 0.5f, size);
     CanvasGroup& group = content.AddComponent<CanvasGroup>();
-    Image& heart = UiKit::MakeArt(content, "Heart", "heart", {42, 44}, {50, 50});
+    Image& heart = UiKit::MakeArt(content, "Heart", {42, 44}, {50, 50}, "heart");
     Text& cost = UiKit::MakeText(content, "Cost", {128, 44}, {144, 64}, UiKit::kBodySize, FontWeight::Bold,
                                  UiKit::kWhite);
     cost.SetAlignment(TextAlign::Center);
@@ -105,13 +105,13 @@ void BuildPriceButton(SceneObject& column, int skill, UpgradeCircle::Parts& part
 
     Image& locked =
         UiKit::MakePanel(column, "Locked", {kColumnWidth / 2, 62}, {120, 88}, UiKit::kDisabled, 44);
-    UiKit::MakeArt(locked.Object(), "Lock", "lock", {60, 44}, {52, 52});
+    UiKit::MakeArt(locked.Object(), "Lock", {60, 44}, {52, 52}, "lock");
     parts.locked = locked.Object();
 }
 
 /// The circle: shine and crown of a full skill, the fill ring, the icon and the level badge.
 void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
-    Image& shine = UiKit::MakeArt(column, "Shine", "shine", kCircleCentre, {250, 250});
+    Image& shine = UiKit::MakeArt(column, "Shine", kCircleCentre, {250, 250}, "genie-shine");
     shine.SetColor(Color::FromRgba(UiKit::kWhite).WithAlpha(0.7f));
     parts.fullUpgradedShine = shine.Object();
     SceneObject& content = MakeUi(column, "Content", kCircleCentre, {kCircleSize, kCircleSize});
@@ -129,7 +129,7 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
     disc.style.outlineColor = Color::FromRgba(UiKit::kDisabled);
     disc.style.outlineWidth = 4;
     MakeCircle(content, "Disc", middle, kCircleSize - 40, disc);
-    UiKit::MakeArt(content, "Icon", kSkillIcons[skill], middle, {84, 84});
+    UiKit::MakeArt(content, "Icon", middle, {84, 84}, kSkillIcons[skill]);
     Image& badge = UiKit::MakePanel(content, "Level", {kCircleSize - 24, 26}, {68, 56}, UiKit::kViolet, 28);
     Text& level = UiKit::MakeText(badge.Object(), "Value", {34, 28}, {60, 48}, UiKit::kSmallSize,
                                   FontWeight::Bold, UiKit::kWhite);
@@ -137,7 +137,7 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
     level.SetBestFit(22, UiKit::kSmallSize);
     parts.levelLabel = level;
     parts.fullUpgradedCrown =
-        UiKit::MakeArt(column, "Crown", "crown", kCircleCentre + Vec2{0, kCircleSize / 2 + 10}, {84, 67})
+        UiKit::MakeArt(column, "Crown", kCircleCentre + Vec2{0, kCircleSize / 2 + 10}, {84, 67}, "crown")
             .Object();
 }
 
@@ -175,10 +175,8 @@ UpgradePanel& UpgradePanelBuilder::Build(GameSceneContext& context) {
                                   UiKit::kTitleSize * 0.7f, FontWeight::Bold, UiKit::kInk);
     title.SetBestFit(UiKit::kBodySize, UiKit::kTitleSize * 0.7f);
     parts.title = title;
-    Image& close =
-        UiKit::MakeArt(panel, "Close", "close", {kPanelSize.x - 64, kPanelSize.y - 56}, {120, 120});
-    close.SetRaycastTarget(true);
-    parts.closeButton = close.Object().AddComponent<Button>();
+    Button& close = UiKit::MakeCloseCross(panel, kPanelSize);
+    parts.closeButton = close;
     close.Object().AddComponent<InterfaceMarker>("closeUpgrade", MarkerType::Click);
     for (int skill = 0; skill < static_cast<int>(UpgradePanel::SkillCount); ++skill) {
         parts.circles[skill] = BuildColumn(panel, skill);

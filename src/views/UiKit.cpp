@@ -56,15 +56,6 @@ Image& UiKit::MakePanel(SceneObject& parent, const char* name, Vec2 centre, Vec2
     return image;
 }
 
-Image& UiKit::MakeArt(SceneObject& parent, const char* name, const char* svgName, Vec2 centre, Vec2 size) {
-    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
-    Place(object, centre, size);
-    Image& image = object.AddComponent<Image>();
-    image.SetShape(VectorShape::Svg(svgName));
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size, unsigned rgba) {
     Image& face =
         MakePanel(parent, (std::string(label) + "Button").c_str(), centre, size, rgba, kButtonRadius);
@@ -128,10 +119,7 @@ Text& UiKit::Localize(Text& text, const char* key) {
     return text;
 }
 
-namespace {
-
-// Two crossed bars in a round cream button.
-Button& MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
+Button& UiKit::MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
     constexpr float kSize = 120;
     Image& face = UiKit::MakeChip(panel, "CloseButton", {panelSize.x - 72, panelSize.y - 72}, {kSize, kSize},
                                   UiKit::kCream);
@@ -146,8 +134,6 @@ Button& MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
     }
     return object.AddComponent<Button>();
 }
-
-}  // namespace
 
 UiKit::Dialog UiKit::MakeDialog(SceneObject& parent, const char* name, Vec2 panelSize) {
     Scene& scene = parent.GetScene();

@@ -65,9 +65,6 @@ public:
     /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
     static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                     unsigned rgba, float radius = kPanelRadius);
-    /// SVG art from assets/art, drawn at the size shown; it takes no pointer.
-    static engine::Image& MakeArt(engine::SceneObject& parent, const char* name, const char* svgName,
-                                  Vec2 centre, Vec2 size);
     /// A rounded button with a bold white label that shrinks to fit; the button's own press
     /// feedback tints and punches it. Its object is named after the label plus "Button".
     static engine::Button& MakeButton(engine::SceneObject& parent, const char* label, Vec2 centre, Vec2 size,
@@ -88,6 +85,9 @@ public:
                                   const char* captionKey, unsigned valueRgba);
     /// Shows the translation of `key`, now and in the language current when the label starts.
     static engine::Text& Localize(engine::Text& text, const char* key);
+    /// The close cross of a panel of `panelSize`: two crossed bars in a round cream button at its
+    /// top right corner.
+    static engine::Button& MakeCloseCross(engine::SceneObject& panel, Vec2 panelSize);
     /// A dialog card of `panelSize` in the middle of `parent` over a dim, with a title, an icon
     /// badge and a close cross, sliding and fading in and out. Built hidden.
     static Dialog MakeDialog(engine::SceneObject& parent, const char* name, Vec2 panelSize);

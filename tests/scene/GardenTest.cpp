@@ -26,14 +26,14 @@ protected:
         scene->Install();
         return *scene;
     }
-    Vec2 TilePoint(int index) const { return scene->Window(GardenLayout::Tile(index).Center()); }
+    Vec2 TilePoint(int index) const { return GardenScene::Window(GardenLayout::Tile(index).Center()); }
 
     std::unique_ptr<GardenScene> scene;
 };
 
 TEST_F(GardenTest, AFreshPlayerBuildsCollectsAndUpgradesThroughTheMarkers) {
     GardenScene& game = Start(std::make_shared<testing::MemoryPreferencesStore>());
-    BuildConfirmModel& confirm = *game.gui->Get<BuildConfirmModel>();
+    BuildConfirmModel& confirm = *game.Gui().Get<BuildConfirmModel>();
     ASSERT_EQ(InputReceiver::Reciever(), "buildPlace-1")
         << "the first step lets only the first place take input";
     EXPECT_TRUE(game.Shows(0, "Placeholder/Light")) << "the first place is free: it can be built";
@@ -81,31 +81,34 @@ TEST_F(GardenTest, ASwipeAcrossThreePlacesCollectsEachOnceAndBuildsNothing) {
     }
     game.AdvanceMs(game.Generator(2).GetProduceTime());
     double stored = 0;
+    const double firstStored = game.Generator(0).Stored().Value();
     for (int index = 0; index < 3; ++index) {
         ASSERT_GT(game.Generator(index).Stored().Value(), 0) << index;
         stored += game.Generator(index).Stored().Value();
     }
     const double before = game.Soft().Value();
-    const std::string asked = game.gui->Get<BuildConfirmModel>()->Name().Value();
+    const std::string asked = game.Gui().Get<BuildConfirmModel>()->Name().Value();
 
     // Along the bottom row, then up onto the empty fourth place.
-    game.headless->platform.TouchDown(0, TilePoint(0));
+    game.Platform().TouchDown(0, TilePoint(0));
     game.Frames(1);
     for (const int index : {1, 2, 3}) {
-        game.headless->platform.TouchMove(0, TilePoint(index));
+        game.Platform().TouchMove(0, TilePoint(index));
         game.Frames(1);
     }
-    game.headless->platform.TouchUp(0, TilePoint(3));
+    game.Platform().TouchUp(0, TilePoint(3));
     game.Frames(1);
 
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(game.Generator(index).Stored().Value(), 0) << index;
     }
     EXPECT_EQ(game.Soft().Value(), before + stored);
-    ASSERT_EQ(game.effects->flights.size(), 3u) << "one flight per place";
-    EXPECT_NE(game.effects->flights[0].from.x, game.effects->flights[2].from.x);
+    ASSERT_EQ(game.effects.collects.size(), 3u) << "one flight per place";
+    EXPECT_LT(game.effects.collects[0].x, game.effects.collects[2].x) << "each from its own place";
+    ASSERT_EQ(game.effects.texts.size(), 3u);
+    EXPECT_EQ(game.effects.texts[0], std::string("+").append(Formatter::FormatPrice(firstStored, 5)));
     EXPECT_FALSE(game.Generator(3).IsActive().Value());
-    EXPECT_EQ(game.gui->Get<BuildConfirmModel>()->Name().Value(), asked)
+    EXPECT_EQ(game.Gui().Get<BuildConfirmModel>()->Name().Value(), asked)
         << "passing over an empty place asks nothing";
 }
 
@@ -127,7 +130,7 @@ TEST_F(GardenTest, TheTapAcceleratorFillsItsGaugeAndPaysOneSecondOfIncomePerTap)
     engine::SceneObject& needle = *accelerator.FindDescendant("Needle");
     EXPECT_FLOAT_EQ(needle.LocalRotation(), SpeedupForClickView::startAngle);
     const Rect hive = GardenLayout::Tile(GardenLayout::AcceleratorPlace);
-    const Vec2 centre = game.Window(Vec2{hive.x, hive.y} + GardenLayout::AcceleratorOnTile);
+    const Vec2 centre = GardenScene::Window(Vec2{hive.x, hive.y} + GardenLayout::AcceleratorOnTile);
     const double before = game.Soft().Value();
     for (int tap = 0; tap < 5; ++tap) {
         game.Tap(centre);
@@ -136,7 +139,7 @@ TEST_F(GardenTest, TheTapAcceleratorFillsItsGaugeAndPaysOneSecondOfIncomePerTap)
     EXPECT_EQ(module.clickCount().Value(), 5);
     EXPECT_DOUBLE_EQ(game.Soft().Value(), before + 5 * revenue);
     EXPECT_EQ(game.Generator(2).Stored().Value(), 0) << "taps on the accelerator never collect the hive";
-    EXPECT_EQ(game.effects->flights.size(), 5u);
+    EXPECT_EQ(game.effects.collects.size(), 5u);
     EXPECT_EQ(
         accelerator.FindDescendant("Particles")->GetComponent<engine::ParticleSystem>()->ParticleCount(),
         2 + 4 + 6 + 8 + 10);

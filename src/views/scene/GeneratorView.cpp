@@ -5,6 +5,7 @@
 #include "core/data/CurrencyType.h"
 #include "core/ids/Id.h"
 #include "core/text/Formatter.h"
+#include "effects/IEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SortingLayer.h"
 #include "localization/Localization.h"
@@ -13,7 +14,6 @@
 #include "services/logic/LogicService.h"
 #include "settings/SoundManager.h"
 #include "settings/Vibrator.h"
-#include "views/scene/ICollectEffectPlayer.h"
 #include "views/scene/IMainScreenHooks.h"
 #include "views/scene/UpgradePanel.h"
 
@@ -38,12 +38,12 @@ void GeneratorView::Inject(engine::DiContainer& container) {
     m_ads = &container.Resolve<IAdsService>();
     m_soundManager = container.TryResolve<SoundManager>();
     m_vibrator = container.TryResolve<Vibrator>();
+    m_effects = container.TryResolve<IEffects>();
 }
 
 void GeneratorView::Start() {
     const engine::Scene& scene = Object().GetScene();
     m_mainScreen = scene.FindComponent<IMainScreenHooks>();
-    _collectEffectPlayer = scene.FindComponent<ICollectEffectPlayer>();
     Object().StartRoutine(Initialize());
     StartPulsate();
     RegisterToMainScreen();
@@ -242,13 +242,16 @@ void GeneratorView::ProcessInput() {
     const double value = _model->Stored().Value();
     _model->Collect();
     ShowCollect();
-    if (_collectEffectPlayer != nullptr && _parts.collectView) {
-        _collectEffectPlayer->PlayForValue(*_parts.collectView.Get(), value);
+    if (m_effects != nullptr && _parts.collectView) {
+        const Vec3 from = _parts.collectView->Position();
+        const Vec2 world = GetEngine().Spaces().CanvasToWorld({from.x, from.y});
+        m_effects->CollectSoft(world);
+        m_effects->ShowFloatingText(world, std::string("+").append(Formatter::FormatPrice(value, 5)));
     }
 }
 
 void GeneratorView::ShowCollect() {
-    if (KeeperAnimator* keeper = _parts.characterAnimator.Get()) {
+    if (CharacterAnimController* keeper = _parts.characterAnimator.Get()) {
         keeper->SetClicked();
     }
     if (engine::SceneObject* building = _parts.building.Get()) {

@@ -5,6 +5,7 @@
 
 #include "core/math/Vec3.h"
 #include "core/reactive/Subscription.h"
+#include "effects/CharacterAnimController.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -16,12 +17,11 @@
 #include "views/elements/CurrencyView.h"
 #include "views/elements/InterfaceMarker.h"
 #include "views/elements/WorldButton.h"
-#include "views/scene/KeeperAnimator.h"
 
 namespace hb {
 
 class IAdsService;
-class ICollectEffectPlayer;
+class IEffects;
 class IGenerator;
 class IMainScreenHooks;
 class LogicService;
@@ -76,8 +76,8 @@ public:
         engine::ObjectRef carpet;     // under the keeper
         engine::ObjectRef building;   // the plot's art, punched by a collect
         engine::ObjectRef selection;  // marks the place while its upgrade panel is open
-        engine::ComponentRef<KeeperAnimator> characterAnimator;
-        engine::ObjectRef collectView;  // where collected hearts fly from
+        engine::ComponentRef<CharacterAnimController> characterAnimator;
+        engine::ObjectRef collectView;  // where collected hearts fly from and their sum rises
         engine::ComponentRef<InterfaceMarker> marker;
         engine::ComponentRef<UpgradePanel> upgradePanel;
         std::vector<engine::ComponentRef<engine::Text>> nameLabels;  // the place's name
@@ -128,7 +128,7 @@ private:
     Vibrator* m_vibrator = nullptr;
     IAdsService* m_ads = nullptr;
     IMainScreenHooks* m_mainScreen = nullptr;
-    ICollectEffectPlayer* _collectEffectPlayer = nullptr;
+    IEffects* m_effects = nullptr;
     engine::Tween pulsation;
     engine::Tween _collectPunch;
     std::vector<Subscription> _subscriptions;

@@ -1,6 +1,7 @@
 #include "views/scene/SpeedupForClickView.h"
 
 #include "core/text/Formatter.h"
+#include "effects/IEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/utils/IconLoader.h"
 #include "services/logic/IBoostsModule.h"
@@ -8,7 +9,6 @@
 #include "settings/SoundManager.h"
 #include "settings/Vibrator.h"
 #include "utils/GameConstants.h"
-#include "views/scene/ICollectEffectPlayer.h"
 #include "views/scene/IMainScreenHooks.h"
 
 namespace hb {
@@ -18,12 +18,12 @@ void SpeedupForClickView::Inject(engine::DiContainer& container) {
     m_boostsModule = &container.Resolve<IBoostsModule>();
     m_soundManager = container.TryResolve<SoundManager>();
     m_vibrator = container.TryResolve<Vibrator>();
+    m_collectEffectPlayer = container.TryResolve<IEffects>();
     Subscribe();
 }
 
 void SpeedupForClickView::Start() {
     const engine::Scene& scene = Object().GetScene();
-    m_collectEffectPlayer = scene.FindComponent<ICollectEffectPlayer>();
     if (engine::ParticleSystem* particles = _parts.particles.Get()) {
         particles->textureId = engine::IconLoader::LoadIcon("heart");
     }
@@ -80,7 +80,8 @@ void SpeedupForClickView::OnClickAction() {
         m_soundManager->Play(SoundTypes::SoundType::DrinkBottle, Pitch(), false);
     }
     if (m_collectEffectPlayer != nullptr && _parts.throwHearthFromHere) {
-        m_collectEffectPlayer->PlayForValue(*_parts.throwHearthFromHere.Get(), 1);
+        const Vec3 from = _parts.throwHearthFromHere->Position();
+        m_collectEffectPlayer->CollectSoft(GetEngine().Spaces().CanvasToWorld({from.x, from.y}));
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace hb {
 
-class ICollectEffectPlayer;
+class IEffects;
 class IBoostsModule;
 class SoundManager;
 class TempSpeedupModule;
@@ -95,7 +95,7 @@ private:
     SoundManager* m_soundManager = nullptr;
     Vibrator* m_vibrator = nullptr;
     IBoostsModule* m_boostsModule = nullptr;
-    ICollectEffectPlayer* m_collectEffectPlayer = nullptr;
+    IEffects* m_collectEffectPlayer = nullptr;
     float lastFract = 0;
     engine::Tween _arrowMotion;
     engine::Tween _pulse;

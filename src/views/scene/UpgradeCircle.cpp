@@ -4,22 +4,22 @@
 #include <string>
 
 #include "core/data/CurrencyType.h"
+#include "effects/IEffects.h"
 #include "engine/core/Engine.h"
 #include "services/logic/LogicService.h"
 #include "settings/SoundManager.h"
 #include "settings/Vibrator.h"
 #include "utils/GameConstants.h"
-#include "views/scene/IPlaceUpgradedEffect.h"
 
 namespace hb {
 
 void UpgradeCircle::Inject(engine::DiContainer& container) {
     m_soundManager = container.TryResolve<SoundManager>();
     m_vibrator = container.TryResolve<Vibrator>();
+    m_placeUpgradedFX = container.TryResolve<IEffects>();
 }
 
 void UpgradeCircle::Start() {
-    m_placeUpgradedFX = Object().GetScene().FindComponent<IPlaceUpgradedEffect>();
     if (CurrencyButton* button = _parts.currencyButton.Get()) {
         _buttonSubscriptions.push_back(button->onClick.Subscribe([this] { OnClick(); }));
         _buttonSubscriptions.push_back(button->notAllowedOnClick.Subscribe([this] { NotAllowedClick(); }));
@@ -116,7 +116,7 @@ void UpgradeCircle::PlayGetMaxJustNowEffects() {
         m_soundManager->Play(SoundTypes::SoundType::Success, 1, false);
     }
     if (m_placeUpgradedFX != nullptr) {
-        m_placeUpgradedFX->Play(m_generatorPosition);
+        m_placeUpgradedFX->PlaceUpgraded(GetEngine().Spaces().CanvasToWorld(m_generatorPosition.XY()));
     }
     engine::TweenManager& tweens = GetEngine().Tweens();
     if (engine::SceneObject* crown = _parts.fullUpgradedCrown.Get()) {

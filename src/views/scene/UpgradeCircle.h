@@ -18,7 +18,7 @@
 
 namespace hb {
 
-class IPlaceUpgradedEffect;
+class IEffects;
 class LogicService;
 class SoundManager;
 class Vibrator;
@@ -55,8 +55,8 @@ public:
     void Inject(engine::DiContainer& container) override;
 
     /// Shows the skill's availability and title and follows the soft balance of `logic`; the
-    /// returned link ends that. `onUpgrade` runs on an accepted click; `generatorPosition` is
-    /// where the reward effect plays.
+    /// returned link ends that. `onUpgrade` runs on an accepted click; `generatorPosition` (canvas
+    /// units) is where the reward effect plays.
     [[nodiscard]] Subscription Init(bool available, bool enoughMoney, bool alreadyBuyed,
                                     const std::string& title, LogicService& logic,
                                     std::function<void()> onUpgrade, Vec3 generatorPosition);
@@ -87,7 +87,7 @@ private:
     bool _alreadyBuyed = false;
     SoundManager* m_soundManager = nullptr;
     Vibrator* m_vibrator = nullptr;
-    IPlaceUpgradedEffect* m_placeUpgradedFX = nullptr;
+    IEffects* m_placeUpgradedFX = nullptr;
     std::function<int()> m_getCurrentLevel;
     std::function<int()> m_getMaxLevel;
     std::function<double()> m_getUpdatePrice;

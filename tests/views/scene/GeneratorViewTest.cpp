@@ -78,22 +78,22 @@ TEST_F(GeneratorViewTest, AMouseCollectsWhenPressedOrDraggedOntoAPlaceNotWhenPas
     game.Build(0);
     game.Build(1);
     game.AdvanceMs(game.Generator(1).GetProduceTime());
-    const Vec2 first = game.Window(GardenLayout::Tile(0).Center());
-    const Vec2 second = game.Window(GardenLayout::Tile(1).Center());
-    game.headless->platform.MoveMouse(first);
+    const Vec2 first = GardenScene::Window(GardenLayout::Tile(0).Center());
+    const Vec2 second = GardenScene::Window(GardenLayout::Tile(1).Center());
+    game.Platform().MoveMouse(first);
     game.Frames(1);
-    game.headless->platform.MoveMouse(second);
+    game.Platform().MoveMouse(second);
     game.Frames(1);
     EXPECT_GT(game.Generator(0).Stored().Value(), 0);
     EXPECT_GT(game.Generator(1).Stored().Value(), 0);
 
-    game.headless->platform.PressMouse(second);
+    game.Platform().PressMouse(second);
     game.Frames(1);
     EXPECT_EQ(game.Generator(1).Stored().Value(), 0) << "a press collects";
-    game.headless->platform.MoveMouse(first);
+    game.Platform().MoveMouse(first);
     game.Frames(1);
     EXPECT_EQ(game.Generator(0).Stored().Value(), 0) << "dragged on with the button held";
-    game.headless->platform.ReleaseMouse(first);
+    game.Platform().ReleaseMouse(first);
     game.Frames(1);
 }
 

@@ -47,7 +47,7 @@ TEST_F(UpgradePanelTest, HoldingTheButtonRepeatsUntilTheMoneyRunsOutAndTheButton
     RepeatButton& repeat = *price.GetComponent<RepeatButton>();
     engine::Animator& animator = *price.GetComponent<engine::Animator>();
 
-    game.headless->platform.TouchDown(0, button);
+    game.Platform().TouchDown(0, button);
     std::vector<int> upgradeFrames;
     for (int frame = 0; frame < 360 && (upgradeFrames.empty() || repeat.Repeating()); ++frame) {
         const int before = Level(0, 0);
@@ -68,7 +68,7 @@ TEST_F(UpgradePanelTest, HoldingTheButtonRepeatsUntilTheMoneyRunsOutAndTheButton
     EXPECT_LT(upgradeFrames.back() - upgradeFrames[upgradeFrames.size() - 2],
               upgradeFrames[1] - upgradeFrames[0]);
 
-    game.headless->platform.TouchUp(0, button);
+    game.Platform().TouchUp(0, button);
     game.Frames(30);
     EXPECT_EQ(Level(0, 0), bought) << "the release is a refused click";
     EXPECT_TRUE(animator.IsInState("Idle"));
@@ -94,7 +94,7 @@ TEST_F(UpgradePanelTest, SkillsGoStrictlyInOrderAndAFilledSkillCrownsItselfOnce)
     EXPECT_TRUE(SkillShows(0, "Crown"));
     EXPECT_FALSE(SkillShows(0, "Price"));
     EXPECT_FLOAT_EQ(SkillAlpha(0), 1) << "a full skill stays bright";
-    ASSERT_EQ(game.effects->upgrades.size(), 1u) << "the reward plays at the keeper";
+    ASSERT_EQ(game.effects.upgrades.size(), 1u) << "the reward plays at the keeper";
     EXPECT_TRUE(SkillShows(1, "Price"));
     EXPECT_FALSE(SkillShows(1, "Locked"));
 
@@ -105,7 +105,7 @@ TEST_F(UpgradePanelTest, SkillsGoStrictlyInOrderAndAFilledSkillCrownsItselfOnce)
     game.TapMarker("closeUpgrade");
     game.mainScreen->UpgradeClicked();
     game.Frames(2);
-    EXPECT_EQ(game.effects->upgrades.size(), 1u) << "opening on a full skill plays nothing";
+    EXPECT_EQ(game.effects.upgrades.size(), 1u) << "opening on a full skill plays nothing";
 }
 
 TEST_F(UpgradePanelTest, ChoosingAnotherPlaceMovesThePanelAndClosingEndsUpgradeMode) {
