@@ -1,6 +1,7 @@
 #include "views/scene/SpeedupForClickView.h"
 
 #include "core/text/Formatter.h"
+#include "effects/EffectTextures.h"
 #include "effects/IEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/utils/IconLoader.h"
@@ -25,7 +26,9 @@ void SpeedupForClickView::Inject(engine::DiContainer& container) {
 void SpeedupForClickView::Start() {
     const engine::Scene& scene = Object().GetScene();
     if (engine::ParticleSystem* particles = _parts.particles.Get()) {
-        particles->textureId = engine::IconLoader::LoadIcon("heart");
+        // Hearts where the icons are loaded, else the effects' sparkles.
+        const int heart = engine::IconLoader::LoadIcon("heart");
+        particles->textureId = heart != 0 ? heart : EffectTextures::Sparkle(GetEngine().Textures());
     }
     if (IMainScreenHooks* mainScreen = scene.FindComponent<IMainScreenHooks>()) {
         mainScreen->SetSpeedupEntry(Object());
