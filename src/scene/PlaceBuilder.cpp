@@ -61,6 +61,7 @@ Text& MakeCentredText(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
     Text& text = UiKit::MakeText(parent, name, centre, size, fontSize, FontWeight::Bold, rgba);
     text.SetAlignment(TextAlign::Center);
     text.SetVerticalAlignment(VerticalAlign::Middle);
+    text.SetOverflow(TextOverflow::Overflow);  // one line, shrunk to fit
     text.SetBestFit(24, fontSize);
     return text;
 }
@@ -112,7 +113,8 @@ void BuildSign(SceneObject& placeholder, const TileLayout& layout, GeneratorView
     Text& cost = UiKit::MakeText(sign, "Cost", {150, 82}, {112, 56}, UiKit::kBodySize + 4, FontWeight::Bold,
                                  UiKit::kRoseDeep);
     cost.SetVerticalAlignment(VerticalAlign::Middle);
-    cost.SetBestFit(UiKit::kSmallSize, UiKit::kBodySize + 4);
+    cost.SetOverflow(TextOverflow::Overflow);
+    cost.SetBestFit(24, UiKit::kBodySize + 4);
     CurrencyView& costView = cost.Object().AddComponent<CurrencyView>();
     costView.SetText(cost);
     parts.purchaseCost = costView;

@@ -103,6 +103,7 @@ SpeedupForClickView& SpeedupForClickBuilder::Build(GameSceneContext& context, Sc
                                     FontWeight::Bold, UiKit::kRoseDeep);
     revenue.SetAlignment(TextAlign::Center);
     revenue.SetVerticalAlignment(VerticalAlign::Middle);
+    revenue.SetOverflow(TextOverflow::Overflow);
     revenue.SetBestFit(24, UiKit::kSmallSize);
     parts.revenueForClick = revenue;
     parts.particles = BuildParticles(faceObject);

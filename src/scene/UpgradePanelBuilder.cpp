@@ -90,7 +90,8 @@ void BuildPriceButton(SceneObject& column, int skill, UpgradeCircle::Parts& part
     Text& cost = UiKit::MakeText(content, "Cost", {128, 44}, {144, 64}, UiKit::kBodySize, FontWeight::Bold,
                                  UiKit::kWhite);
     cost.SetAlignment(TextAlign::Center);
-    cost.SetBestFit(UiKit::kSmallSize, UiKit::kBodySize);
+    cost.SetOverflow(TextOverflow::Overflow);
+    cost.SetBestFit(24, UiKit::kBodySize);
     CurrencyView& costView = content.AddComponent<CurrencyView>();
     costView.SetText(cost);
     CurrencyButton& currency = button.AddComponent<CurrencyButton>();
@@ -134,6 +135,7 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
     Text& level = UiKit::MakeText(badge.Object(), "Value", {34, 28}, {60, 48}, UiKit::kSmallSize,
                                   FontWeight::Bold, UiKit::kWhite);
     level.SetAlignment(TextAlign::Center);
+    level.SetOverflow(TextOverflow::Overflow);
     level.SetBestFit(22, UiKit::kSmallSize);
     parts.levelLabel = level;
     parts.fullUpgradedCrown =

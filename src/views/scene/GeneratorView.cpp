@@ -242,11 +242,12 @@ void GeneratorView::ProcessInput() {
     const double value = _model->Stored().Value();
     _model->Collect();
     ShowCollect();
-    if (m_effects != nullptr && _parts.collectView) {
-        const Vec3 from = _parts.collectView->Position();
-        const Vec2 world = GetEngine().Spaces().CanvasToWorld({from.x, from.y});
-        m_effects->CollectSoft(world);
-        m_effects->ShowFloatingText(world, std::string("+").append(Formatter::FormatPrice(value, 5)));
+    if (m_effects != nullptr && _parts.collectView && _parts.readyToCollectIndicator) {
+        const engine::SpaceConverter spaces = GetEngine().Spaces();
+        m_effects->CollectSoft(spaces.CanvasToWorld(_parts.collectView->Position().XY()));
+        // The gain rises from the middle of the badge that showed it.
+        m_effects->ShowFloatingText(spaces.CanvasToWorld(_parts.readyToCollectIndicator->Position().XY()),
+                                    std::string("+").append(Formatter::FormatPrice(value, 5)));
     }
 }
 

@@ -77,7 +77,7 @@ public:
         engine::ObjectRef building;   // the plot's art, punched by a collect
         engine::ObjectRef selection;  // marks the place while its upgrade panel is open
         engine::ComponentRef<CharacterAnimController> characterAnimator;
-        engine::ObjectRef collectView;  // where collected hearts fly from and their sum rises
+        engine::ObjectRef collectView;  // where collected hearts fly from
         engine::ComponentRef<InterfaceMarker> marker;
         engine::ComponentRef<UpgradePanel> upgradePanel;
         std::vector<engine::ComponentRef<engine::Text>> nameLabels;  // the place's name
