@@ -44,12 +44,6 @@ TileLayout LayoutOf(int index) {
     return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {88, 400}, 168} : TileLayout{};
 }
 
-SceneObject& MakeUi(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
-    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
-    UiKit::Place(object, centre, size);
-    return object;
-}
-
 SceneObject& MakeGroup(SceneObject& parent, const char* name) {
     SceneObject& group = parent.GetScene().CreateUiObject(name, &parent);
     group.Layout().Stretch();
@@ -102,7 +96,7 @@ Text& MakeAmountBadge(SceneObject& parent, const char* name, const TileLayout& l
 
 /// The sign of an empty place: "New place", the heart that pulses and the price.
 void BuildSign(SceneObject& placeholder, const TileLayout& layout, GeneratorView::Parts& parts) {
-    SceneObject& sign = MakeUi(placeholder, "Sign", layout.building + Vec2{0, 10}, kSignSize);
+    SceneObject& sign = UiKit::MakeObject(placeholder, "Sign", layout.building + Vec2{0, 10}, kSignSize);
     UiKit::MakeArt(sign, "Board", kSignSize * 0.5f, kSignSize, "sign")
         .Object()
         .SetSorting(SortingLayer::Default, 2);
@@ -144,13 +138,12 @@ void BuildPlaceholder(SceneObject& board, const TileLayout& layout, GeneratorVie
 
 void BuildKeeper(SceneObject& view, const PlaceLook& look, GeneratorView::Parts& parts) {
     const Vec2 feet = look.keeperCentre - Vec2{0, kKeeperSize / 2};
-    SceneObject& carpet = MakeUi(view, "Carpet", feet + Vec2{0, 6}, {100, 26});
-    Image& shadow = carpet.AddComponent<Image>();
-    shadow.SetShape(VectorShape::Circle(Color::FromRgba(UiKit::kInk).WithAlpha(0.18f)));
-    shadow.SetRaycastTarget(false);
+    SceneObject& carpet = UiKit::MakeShape(view, "Carpet", feet + Vec2{0, 6}, {100, 26},
+                                           VectorShape::Circle(Color::FromRgba(UiKit::kInk).WithAlpha(0.18f)))
+                              .Object();
     carpet.SetSorting(SortingLayer::Default, 0);
     parts.carpet = carpet;
-    SceneObject& keeper = MakeUi(view, "Keeper", look.keeperCentre, {kKeeperSize, kKeeperSize});
+    SceneObject& keeper = UiKit::MakeObject(view, "Keeper", look.keeperCentre, {kKeeperSize, kKeeperSize});
     keeper.SetSorting(SortingLayer::Character, 1);
     SkeletonAnimation& skeleton = keeper.AddComponent<SkeletonAnimation>();
     skeleton.moveScale = 28;
@@ -248,7 +241,7 @@ GeneratorView& PlaceBuilder::Build(GameSceneContext& context, SceneObject& garde
     parts.placeId = placeId;
     parts.marker = place.AddComponent<InterfaceMarker>(GeneratorView::BuildMarkerPrefix + number);
     parts.upgradePanel = panel;
-    SceneObject& board = MakeUi(place, "Board", tile.Center(), {tile.width, tile.height});
+    SceneObject& board = UiKit::MakeObject(place, "Board", tile.Center(), {tile.width, tile.height});
     BuildPlaceholder(board, LayoutOf(index), parts);
     BuildBuilt(board, tile, index, parts);
     // Both shown only once the view knows whether the place is built.

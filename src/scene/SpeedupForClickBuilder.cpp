@@ -19,32 +19,20 @@ constexpr float kArcSize = kSize - 22;                  // the gauge's arc
 constexpr float kArcThickness = 16;
 constexpr float kHeartSize = 56;
 
-SceneObject& MakeUi(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
-    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
-    UiKit::Place(object, centre, size);
-    return object;
-}
-
-Image& MakeShape(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, VectorShape shape) {
-    Image& image = MakeUi(parent, name, centre, size).AddComponent<Image>();
-    image.SetShape(std::move(shape));
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 /// The arc that fills with the tap rate, over its track; only the upper half shows.
 Image& BuildGauge(SceneObject& face) {
     const Vec2 middle{kSize / 2, kSize / 2};
-    SceneObject& upperHalf = MakeUi(face, "Gauge", middle + Vec2{0, kSize / 4}, {kSize, kSize / 2});
+    SceneObject& upperHalf =
+        UiKit::MakeObject(face, "Gauge", middle + Vec2{0, kSize / 4}, {kSize, kSize / 2});
     upperHalf.AddComponent<ClipMask>();
     const Vec2 centre{kSize / 2, 0};
-    MakeShape(upperHalf, "Track", centre, {kArcSize, kArcSize},
-              VectorShape::Ring(kArcThickness, Color::FromRgba(UiKit::kDisabled)));
+    UiKit::MakeShape(upperHalf, "Track", centre, {kArcSize, kArcSize},
+                     VectorShape::Ring(kArcThickness, Color::FromRgba(UiKit::kDisabled)));
     VectorShape arc = VectorShape::Ring(kArcThickness, Color::FromRgba(UiKit::kLeaf));
     arc.style.gradient = GradientKind::Linear;
     arc.style.gradientAngleDeg = 0;
     arc.style.gradientEnd = Color::FromRgba(UiKit::kRose);
-    Image& gradient = MakeShape(upperHalf, "Arc", centre, {kArcSize, kArcSize}, arc);
+    Image& gradient = UiKit::MakeShape(upperHalf, "Arc", centre, {kArcSize, kArcSize}, arc);
     gradient.SetType(Image::Type::Filled);
     gradient.SetFillMethod(FillMethod::Radial360);
     gradient.SetFillOrigin(FillOrigin::Bottom);
@@ -54,7 +42,7 @@ Image& BuildGauge(SceneObject& face) {
 
 ParticleSystem& BuildParticles(SceneObject& face) {
     ParticleSystem& particles =
-        MakeUi(face, "Particles", {kSize / 2, kSize / 2}, {10, 10}).AddComponent<ParticleSystem>();
+        UiKit::MakeObject(face, "Particles", {kSize / 2, kSize / 2}, {10, 10}).AddComponent<ParticleSystem>();
     particles.main.startLifetime = 0.6f;
     particles.main.startSpeed = 260;
     particles.main.startSize = 26;
@@ -88,10 +76,12 @@ SpeedupForClickView& SpeedupForClickBuilder::Build(GameSceneContext& context, Sc
     parts.gradient = BuildGauge(faceObject);
     const Vec2 middle{kSize / 2, kSize / 2};
     // The needle turns about the gauge's middle: a tapered ink bar above it.
-    SceneObject& needle = MakeUi(faceObject, "Needle", middle, {20, 136});
-    MakeShape(needle, "Bar", {10, 98}, {9, 62}, VectorShape::RoundedRect(4.5f, Color::FromRgba(UiKit::kInk)));
+    SceneObject& needle = UiKit::MakeObject(faceObject, "Needle", middle, {20, 136});
+    UiKit::MakeShape(needle, "Bar", {10, 98}, {9, 62},
+                     VectorShape::RoundedRect(4.5f, Color::FromRgba(UiKit::kInk)));
     parts.arrow = needle;
-    SceneObject& heart = MakeUi(faceObject, "Heart", middle + Vec2{0, -14}, {kHeartSize, kHeartSize});
+    SceneObject& heart =
+        UiKit::MakeObject(faceObject, "Heart", middle + Vec2{0, -14}, {kHeartSize, kHeartSize});
     parts.pulsateMe = heart;
     const Vec2 heartMiddle{kHeartSize / 2, kHeartSize / 2};
     parts.hearthNormal =

@@ -34,20 +34,6 @@ constexpr float kHoldDelaySec = 0.35f;
 constexpr std::array<const char*, UpgradePanel::SkillCount> kSkillIcons = {"skill-water", "skill-sun",
                                                                            "skill-soil", "skill-magic"};
 
-SceneObject& MakeUi(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
-    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
-    UiKit::Place(object, centre, size);
-    return object;
-}
-
-Image& MakeCircle(SceneObject& parent, const char* name, Vec2 centre, float size, VectorShape shape) {
-    SceneObject& object = MakeUi(parent, name, centre, {size, size});
-    Image& image = object.AddComponent<Image>();
-    image.SetShape(std::move(shape));
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 /// The price button's motions: its heart pops on a press and beats while the button repeats.
 Animator& AddPriceAnimation(SceneObject& button, SceneObject& heart) {
     Animator& animator = button.AddComponent<Animator>();
@@ -84,10 +70,10 @@ void BuildPriceButton(SceneObject& column, int skill, UpgradeCircle::Parts& part
     parts.price = button;
     button.AddComponent<Button>();
     button.AddComponent<InterfaceMarker>("upgrade-" + std::to_string(skill + 1), MarkerType::Click);
-    SceneObject& content = MakeUi(button, "Content", size * 0.5f, size);
+    SceneObject& content = UiKit::MakeObject(button, "Content", size * 0.5f, size);
     CanvasGroup& group = content.AddComponent<CanvasGroup>();
     Image& heart = UiKit::MakeArt(content, "Heart", {42, 44}, {50, 50}, "heart");
-    Text& cost = UiKit::MakeText(content, "Cost", {128, 44}, {144, 64}, UiKit::kBodySize, FontWeight::Bold,
+    Text& cost = UiKit::MakeText(content, "Cost", {140, 44}, {124, 64}, UiKit::kBodySize, FontWeight::Bold,
                                  UiKit::kWhite);
     cost.SetAlignment(TextAlign::Center);
     cost.SetOverflow(TextOverflow::Overflow);
@@ -115,13 +101,13 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
     Image& shine = UiKit::MakeArt(column, "Shine", kCircleCentre, {250, 250}, "genie-shine");
     shine.SetColor(Color::FromRgba(UiKit::kWhite).WithAlpha(0.7f));
     parts.fullUpgradedShine = shine.Object();
-    SceneObject& content = MakeUi(column, "Content", kCircleCentre, {kCircleSize, kCircleSize});
+    SceneObject& content = UiKit::MakeObject(column, "Content", kCircleCentre, {kCircleSize, kCircleSize});
     parts.circleContent = content;
     const Vec2 middle{kCircleSize / 2, kCircleSize / 2};
-    MakeCircle(content, "Track", middle, kCircleSize,
-               VectorShape::Ring(18, Color::FromRgba(UiKit::kDisabled)));
-    Image& filled = MakeCircle(content, "Filled", middle, kCircleSize,
-                               VectorShape::Ring(18, Color::FromRgba(UiKit::kLeaf)));
+    UiKit::MakeShape(content, "Track", middle, {kCircleSize, kCircleSize},
+                     VectorShape::Ring(18, Color::FromRgba(UiKit::kDisabled)));
+    Image& filled = UiKit::MakeShape(content, "Filled", middle, {kCircleSize, kCircleSize},
+                                     VectorShape::Ring(18, Color::FromRgba(UiKit::kLeaf)));
     filled.SetType(Image::Type::Filled);
     filled.SetFillMethod(FillMethod::Radial360);
     filled.SetFillOrigin(FillOrigin::Top);
@@ -129,7 +115,7 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
     VectorShape disc = VectorShape::Circle(Color::FromRgba(UiKit::kWhite));
     disc.style.outlineColor = Color::FromRgba(UiKit::kDisabled);
     disc.style.outlineWidth = 4;
-    MakeCircle(content, "Disc", middle, kCircleSize - 40, disc);
+    UiKit::MakeShape(content, "Disc", middle, {kCircleSize - 40, kCircleSize - 40}, disc);
     UiKit::MakeArt(content, "Icon", middle, {84, 84}, kSkillIcons[skill]);
     Image& badge = UiKit::MakePanel(content, "Level", {kCircleSize - 24, 26}, {68, 56}, UiKit::kViolet, 28);
     Text& level = UiKit::MakeText(badge.Object(), "Value", {34, 28}, {60, 48}, UiKit::kSmallSize,
@@ -145,8 +131,8 @@ void BuildCircle(SceneObject& column, int skill, UpgradeCircle::Parts& parts) {
 
 UpgradeCircle& BuildColumn(SceneObject& panel, int skill) {
     SceneObject& column =
-        MakeUi(panel, ("Skill" + std::to_string(skill)).c_str(),
-               {kColumnWidth * (static_cast<float>(skill) + 0.5f), 200}, {kColumnWidth, 400});
+        UiKit::MakeObject(panel, ("Skill" + std::to_string(skill)).c_str(),
+                          {kColumnWidth * (static_cast<float>(skill) + 0.5f), 200}, {kColumnWidth, 400});
     UpgradeCircle::Parts parts;
     parts.group = column.AddComponent<CanvasGroup>();
     BuildCircle(column, skill, parts);

@@ -77,6 +77,12 @@ public:
     /// A fully round chip or badge.
     static engine::Image& MakeChip(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                    unsigned rgba);
+    /// An empty UI object with its centre at `centre` of its parent's rectangle.
+    static engine::SceneObject& MakeObject(engine::SceneObject& parent, const char* name, Vec2 centre,
+                                           Vec2 size);
+    /// A vector shape filling the rectangle, drawn at the size shown; it takes no pointer.
+    static engine::Image& MakeShape(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                    engine::VectorShape shape);
     /// SVG art of assets/art by its file name, fitted into the rectangle.
     static engine::Image& MakeArt(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   const char* art);
