@@ -12,9 +12,9 @@
 #include "scene/EffectsBuilder.h"
 #include "scene/GenieBuilder.h"
 #include "scene/MainScreenBuilder.h"
+#include "scene/PlacesBuilder.h"
 #include "scene/PrestigeScreensBuilder.h"
 #include "scene/SchedulerTicker.h"
-#include "scene/TempSpeedupTicker.h"
 #include "scene/TutorialOverlayBuilder.h"
 #include "views/UiKit.h"
 
@@ -71,7 +71,6 @@ GameScene::GameScene(Engine& engine, std::shared_ptr<TempSpeedupModule> tempSpee
       _root(GameRoot::Build(engine.GetScene(), tempSpeedupModule)),
       _context(BuildLayers(engine, _root, _eventSystem)) {
     _root.object.AddComponent<SchedulerTicker>();
-    _root.object.AddComponent<TempSpeedupTicker>(std::move(tempSpeedupModule));
     _inputModule.SetDialogLayer(_context.dialogs);
     engine.SetEventProcessor([this] { _eventSystem.Update(_engine); });
     // Before the builders: a builder that brings icons of its own sets the folders again.
@@ -107,6 +106,7 @@ void GameScene::BuildPieces() {
     // Screens, then the dialogs over them; the pieces of the other screens and views join here.
     _mainScreen = &MainScreenBuilder::Build(_context);
     _mainScreen->UseGenieView(GenieBuilder::Build(_context));
+    PlacesBuilder::Build(_context);  // after the main screen: the places register with it
     PrestigeScreensBuilder::Build(_context);
     BuildConfirmBuilder::Build(_context);
     DuplicateIncomeBuilder::Build(_context);

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
-#include "services/logic/TempSpeedupModule.h"
+#include "engine/utils/DiContainer.h"
 
 namespace hb {
 
-/// Runs the click speed-up module's work inside the engine's frame: dropping old taps every
-/// fixed step, the revenue late in the frame. One per scene, beside the module's owner.
-class TempSpeedupTicker : public engine::Component {
+class TempSpeedupModule;
+
+/// Runs the tap accelerator's logic inside the engine's frame once the scene is injected: the
+/// trim of old taps every fixed step, the recomputation of the pay per tap late in every frame.
+class TempSpeedupTicker : public engine::Component, public engine::IInjectable {
 public:
-    explicit TempSpeedupTicker(std::shared_ptr<TempSpeedupModule> module) : _module(std::move(module)) {}
+    void Inject(engine::DiContainer& container) override;
 
 protected:
-    void FixedUpdate(float /*fixedDtSec*/) override { _module->FixedUpdate(); }
-    void LateUpdate() override { _module->LateUpdate(); }
+    void FixedUpdate(float fixedDtSec) override;
+    void LateUpdate() override;
 
 private:
-    std::shared_ptr<TempSpeedupModule> _module;
+    TempSpeedupModule* _module = nullptr;
 };
 
 }  // namespace hb

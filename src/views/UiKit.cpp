@@ -100,13 +100,21 @@ Image& UiKit::MakeChip(SceneObject& parent, const char* name, Vec2 centre, Vec2 
     return MakePanel(parent, name, centre, size, rgba, size.y / 2);
 }
 
-Image& UiKit::MakeArt(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* art) {
+SceneObject& UiKit::MakeObject(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
     SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
     Place(object, centre, size);
-    Image& image = object.AddComponent<Image>();
-    image.SetShape(VectorShape::Svg(art));
+    return object;
+}
+
+Image& UiKit::MakeShape(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, VectorShape shape) {
+    Image& image = MakeObject(parent, name, centre, size).AddComponent<Image>();
+    image.SetShape(std::move(shape));
     image.SetRaycastTarget(false);
     return image;
+}
+
+Image& UiKit::MakeArt(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* art) {
+    return MakeShape(parent, name, centre, size, VectorShape::Svg(art));
 }
 
 Text& UiKit::MakeStat(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* captionKey,
@@ -127,10 +135,7 @@ Text& UiKit::Localize(Text& text, const char* key) {
     return text;
 }
 
-namespace {
-
-// Two crossed bars in a round cream button.
-Button& MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
+Button& UiKit::MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
     constexpr float kSize = 120;
     Image& face = UiKit::MakeChip(panel, "CloseButton", {panelSize.x - 72, panelSize.y - 72}, {kSize, kSize},
                                   UiKit::kCream);
@@ -145,8 +150,6 @@ Button& MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
     }
     return object.AddComponent<Button>();
 }
-
-}  // namespace
 
 UiKit::Dialog UiKit::MakeDialog(SceneObject& parent, const char* name, Vec2 panelSize) {
     Scene& scene = parent.GetScene();

@@ -80,6 +80,12 @@ public:
     /// A fully round chip or badge.
     static engine::Image& MakeChip(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                    unsigned rgba);
+    /// An empty UI object with its centre at `centre` of its parent's rectangle.
+    static engine::SceneObject& MakeObject(engine::SceneObject& parent, const char* name, Vec2 centre,
+                                           Vec2 size);
+    /// A vector shape filling the rectangle, drawn at the size shown; it takes no pointer.
+    static engine::Image& MakeShape(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                    engine::VectorShape shape);
     /// SVG art of assets/art by its file name, fitted into the rectangle.
     static engine::Image& MakeArt(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   const char* art);
@@ -88,6 +94,9 @@ public:
                                   const char* captionKey, unsigned valueRgba);
     /// Shows the translation of `key`, now and in the language current when the label starts.
     static engine::Text& Localize(engine::Text& text, const char* key);
+    /// The close cross of a panel of `panelSize`: two crossed bars in a round cream button at its
+    /// top right corner.
+    static engine::Button& MakeCloseCross(engine::SceneObject& panel, Vec2 panelSize);
     /// A dialog card of `panelSize` in the middle of `parent` over a dim, with a title, an icon
     /// badge and a close cross, sliding and fading in and out. Built hidden.
     static Dialog MakeDialog(engine::SceneObject& parent, const char* name, Vec2 panelSize);

@@ -62,10 +62,10 @@ TEST_F(WindowedGameTest, FramesOrAScriptShowTheMainScreenAndTheEndSaves) {
         ASSERT_TRUE(shot.Loaded());
         EXPECT_EQ(shot.Width(), 540);
         EXPECT_EQ(shot.Height(), 960);
-        // Half a pixel per canvas unit: the white top bar between the balances and the bonus,
-        // the cream sky below it.
-        shot.ExpectNear("top bar", 270, 86, testing::FromRgba(0xFFFFFFFF));
-        shot.ExpectNear("sky", 270, 260, testing::FromRgba(0xFEF1EDFF), 6);
+        // Half a pixel per canvas unit. A new player's tutorial shades the screen, the white top
+        // bar too, but for the hole around the first place, whose lawn shows bright.
+        shot.ExpectNear("top bar under the shade", 270, 86, testing::FromRgba(0x8E7C84FF), 6);
+        shot.ExpectNear("first place's lawn in the hole", 40, 600, testing::FromRgba(0xB7E09EFF), 6);
         const std::optional<PlayerState> saved = Saved();
         ASSERT_TRUE(saved);
         EXPECT_GT(saved->LastIngameTime, 0) << "the main screen's check ran";

@@ -44,6 +44,18 @@ public:
     SceneObject* Find(std::string_view namePath) const;
     std::size_t RootCount() const { return roots_.size(); }
     SceneObject& Root(std::size_t index) const { return *roots_.at(index); }
+    /// The first component that is a T (a component type or an interface a component
+    /// implements), roots in order and each depth first, inactive objects included; nullptr
+    /// when none. Walks the whole scene: for set-up, not for every frame.
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& root : roots_) {
+            if (T* found = root->GetComponentInChildren<T>(true)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     /// Destroys every root that was not kept with SceneObject::KeepAcrossLoads.
     void Unload();

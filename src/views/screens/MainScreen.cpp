@@ -28,7 +28,7 @@ void MainScreen::SetParts(const Parts& parts) {
     }
 }
 
-void MainScreen::SetSpeedupPanel(engine::SceneObject& speedupPanel) {
+void MainScreen::SetSpeedupEntry(engine::SceneObject& speedupPanel) {
     _speedupGO = speedupPanel;
     if (_model != nullptr) {
         ActualizeVisibleElements();
@@ -162,8 +162,8 @@ engine::Routine MainScreen::TryShowDuplicateIncomeNextFrame() {
     _model->TryShowDuplicateIncome();
 }
 
-void MainScreen::RegisterHowCallUpdate(std::function<void()> callUpdate, std::string id) {
-    _callUpgradeGenerator[std::move(id)] = std::move(callUpdate);
+void MainScreen::RegisterHowCallUpdate(std::function<void()> callUpdate, const std::string& id) {
+    _callUpgradeGenerator[id] = std::move(callUpdate);
 }
 
 void MainScreen::OpenUpgrade(const std::string& placeId) {

@@ -17,6 +17,7 @@
 #include "views/elements/CurrencyView.h"
 #include "views/elements/GenieView.h"
 #include "views/elements/NotificationsPanel.h"
+#include "views/scene/IMainScreenHooks.h"
 
 namespace hb {
 
@@ -25,7 +26,7 @@ namespace hb {
 /// tutorial opens them, and short notifications when an upgrade makes a place faster. Offers the
 /// doubled offline income when shown and one frame after the app regains focus. The scene sets
 /// its parts before the manager's Init; the generator views register their upgrade panels.
-class MainScreen : public BaseSceneScreen {
+class MainScreen : public BaseSceneScreen, public IMainScreenHooks {
 public:
     static constexpr const char* PercentageParameter = "Percentage";
     static constexpr const char* RequirementSatisfiedParameter = "RequirementSatisfied";
@@ -77,15 +78,15 @@ public:
     /// Scene set-up.
     void SetParts(const Parts& parts);
     /// Scene set-up: the click speed-up panel, shown once the accelerator is open.
-    void SetSpeedupPanel(engine::SceneObject& speedupPanel);
+    void SetSpeedupEntry(engine::SceneObject& speedupPanel) override;
 
     // --- for the generator views and the upgrade panel ---
     /// `callUpdate` opens the upgrade panel of place `id`; every place registers once.
-    void RegisterHowCallUpdate(std::function<void()> callUpdate, std::string id);
+    void RegisterHowCallUpdate(std::function<void()> callUpdate, const std::string& id) override;
     /// Opens the upgrade panel of `placeId` and remembers the place as the last chosen.
-    void OpenUpgrade(const std::string& placeId);
+    void OpenUpgrade(const std::string& placeId) override;
     /// The upgrade panel was closed: back to normal mode.
-    void UpgradeClosed();
+    void UpgradeClosed() override;
     bool UpgradeState() const { return _upgradeState; }
     const std::string& LastChoosedGeneratorId() const { return lastChoosedGeneratorId; }
 

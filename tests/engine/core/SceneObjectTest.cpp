@@ -101,6 +101,24 @@ TEST_F(SceneObjectTest, HierarchyPathsParentsAndSiblings) {
     EXPECT_EQ(scene().Find("Canvas/Other/Title"), nullptr);  // gone at once, freed later
 }
 
+TEST_F(SceneObjectTest, FindComponentSeesInterfacesOnInactiveObjectsAndSkipsDestroyedOnes) {
+    class Greeter {
+    public:
+        virtual ~Greeter() = default;
+    };
+    class GreetingMarker : public Marker, public Greeter {};
+    EXPECT_EQ(scene().FindComponent<Greeter>(), nullptr);
+    SceneObject& first = scene().CreateObject("First");
+    GreetingMarker& gone = first.AddComponent<GreetingMarker>();
+    SceneObject& hidden = scene().CreateObject("Hidden", &scene().CreateObject("Second"));
+    GreetingMarker& kept = hidden.AddComponent<GreetingMarker>();
+    hidden.SetActive(false);
+    EXPECT_EQ(scene().FindComponent<Greeter>(), &gone);
+    first.Destroy();
+    EXPECT_EQ(scene().FindComponent<Greeter>(), &kept);
+    EXPECT_EQ(scene().FindComponent<Marker>(), &kept);
+}
+
 TEST_F(SceneObjectTest, ObjectsPutUnderADestroyedParentGoWithIt) {
     SceneObject& list = scene().CreateUiObject("List");
     SceneObject& moved = scene().CreateUiObject("Moved");

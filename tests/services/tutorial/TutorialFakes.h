@@ -14,9 +14,11 @@
 
 namespace hb {
 
-/// A place that is built or not, with its texts; nothing else works.
+/// A place that is built or not, with its texts and its cycle length; nothing else works.
 class FakeGenerator : public IGenerator {
 public:
+    double produceTimeMs = 0;
+
     void SetTexts(std::string name, std::string description, std::string icon) {
         _name = std::move(name);
         _description = std::move(description);
@@ -36,7 +38,7 @@ public:
     void Build() override { _isActive.Set(true); }
     void Upgrade(unsigned) override {}
     double GetUpgradeCost(unsigned) const override { return 0; }
-    double GetProduceTime() const override { return 0; }
+    double GetProduceTime() const override { return produceTimeMs; }
     float GetFullUpgradeFract() const override { return 0; }
     void Collect() override {}
     bool CanCollect() const override { return false; }
