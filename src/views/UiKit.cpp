@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "views/elements/TextLocalization.h"
 
 namespace hb {
 
@@ -22,6 +23,29 @@ RectTransform& UiKit::Place(SceneObject& object, Vec2 centre, Vec2 size) {
     return rect;
 }
 
+RectTransform& UiKit::PlaceAt(SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+    RectTransform& rect = object.Layout();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(offset);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+SceneObject& UiKit::MakeLayer(SceneObject& parent, const char* name) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    object.Layout().Stretch();
+    return object;
+}
+
+Image& UiKit::MakeShape(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, VectorShape shape) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    Place(object, centre, size);
+    Image& image = object.AddComponent<Image>();
+    image.SetShape(std::move(shape));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
                       FontWeight weight, unsigned rgba) {
     SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
@@ -31,6 +55,11 @@ Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
     text.SetColor(Color::FromRgba(rgba));
     text.SetWeight(weight);
     text.SetRaycastTarget(false);
+    return text;
+}
+
+Text& UiKit::Localize(Text& text, const char* key) {
+    text.Object().AddComponent<TextLocalization>(key);
     return text;
 }
 
@@ -54,9 +83,7 @@ Image& UiKit::MakePanel(SceneObject& parent, const char* name, Vec2 centre, Vec2
 Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size, unsigned rgba) {
     Image& face =
         MakePanel(parent, (std::string(label) + "Button").c_str(), centre, size, rgba, kButtonRadius);
-    VectorShape shape = *face.Shape();
-    shape.style.outlineColor = Darker(rgba);
-    face.SetShape(std::move(shape));
+    PaintButton(face, rgba);
     face.SetRaycastTarget(true);
     SceneObject& object = face.Object();
     Button& button = object.AddComponent<Button>();
@@ -69,6 +96,24 @@ Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, V
     style.shadowOffset = {0, -3};
     text.SetStyle(style);
     return button;
+}
+
+Button& UiKit::MakeRoundButton(SceneObject& parent, const char* name, Vec2 centre, float diameter,
+                               unsigned rgba, const char* icon) {
+    Image& face = MakePanel(parent, name, centre, {diameter, diameter}, rgba, diameter / 2);
+    PaintButton(face, rgba);
+    face.SetRaycastTarget(true);
+    const float iconSize = diameter * 0.55f;
+    MakeShape(face.Object(), "Icon", {diameter / 2, diameter / 2}, {iconSize, iconSize},
+              VectorShape::Svg(icon));
+    return face.Object().AddComponent<Button>();
+}
+
+void UiKit::PaintButton(Image& face, unsigned rgba) {
+    VectorShape shape = face.Shape().value_or(VectorShape::RoundedRect(kButtonRadius, {}));
+    shape.style.fill = Color::FromRgba(rgba);
+    shape.style.outlineColor = Darker(rgba);
+    face.SetShape(std::move(shape));
 }
 
 }  // namespace hb

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextStyle.h"
+#include "engine/core/VectorShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,11 +40,23 @@ public:
 
     /// `rgba` a shade darker (for outlines).
     static Color Darker(unsigned rgba, float amount = 0.22f);
+    /// Ink at half strength: the content of a disabled control.
+    static Color DisabledInk() { return Color::FromRgba(kInk).WithAlpha(0.5f); }
     /// Puts `object` with its centre at `centre` of its parent's rectangle (from its bottom left).
     static engine::RectTransform& Place(engine::SceneObject& object, Vec2 centre, Vec2 size);
+    /// Puts `object` with its centre `offset` away from the point `anchor` of its parent's
+    /// rectangle (0..1 each way: {1, 1} is the top right corner).
+    static engine::RectTransform& PlaceAt(engine::SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size);
+    /// An empty UI object stretched over its parent.
+    static engine::SceneObject& MakeLayer(engine::SceneObject& parent, const char* name);
+    /// An image of `shape` that lets pointers through (icons, discs, art).
+    static engine::Image& MakeShape(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                    engine::VectorShape shape);
     static engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   float fontSize, engine::FontWeight weight = engine::FontWeight::Regular,
                                   unsigned rgba = kInk);
+    /// Makes `text` show the term `key` in the current language once it starts.
+    static engine::Text& Localize(engine::Text& text, const char* key);
     /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
     static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                     unsigned rgba, float radius = kPanelRadius);
@@ -51,6 +64,12 @@ public:
     /// feedback tints and punches it. Its object is named after the label plus "Button".
     static engine::Button& MakeButton(engine::SceneObject& parent, const char* label, Vec2 centre, Vec2 size,
                                       unsigned rgba);
+    /// A round button of `diameter` in `rgba` with the SVG art `icon` in its middle.
+    static engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name, Vec2 centre,
+                                           float diameter, unsigned rgba, const char* icon);
+    /// Gives a button's face (MakeButton's or MakeRoundButton's image) the fill `rgba` and an
+    /// outline a shade darker, keeping its rounding and shadow.
+    static void PaintButton(engine::Image& face, unsigned rgba);
 };
 
 }  // namespace hb
