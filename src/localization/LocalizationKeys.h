@@ -97,6 +97,29 @@
     X(ShopLeftToday)            \
     X(ShopFlowerBoostHeader)    \
     X(ShopFlowerBoostDesc)      \
+    X(ShopTitle)                \
+    X(ShopTabHot)               \
+    X(ShopTabAutomation)        \
+    X(ShopTabMultipliers)       \
+    X(ShopTabBoosts)            \
+    X(ShopTabSpeedups)          \
+    X(ShopTabReal)              \
+    X(ShopNeedMore)             \
+    X(ShopNoVideo)              \
+    X(ShopEmpty)                \
+    X(SettingsTitle)            \
+    X(DebugTitle)               \
+    X(DebugApply)               \
+    X(AdLabel)                  \
+    X(AdTitle)                  \
+    X(AdBody)                   \
+    X(AdRewardIn)               \
+    X(AdCloseIn)                \
+    X(AdRewardEarned)           \
+    X(AdSkip)                   \
+    X(AdClosedEarly)            \
+    X(AdCollect)                \
+    X(AdClose)                  \
     X(TutorialBuildPlace)       \
     X(TutorialCollect1)         \
     X(TutorialUpgrade)          \
