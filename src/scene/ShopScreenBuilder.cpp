@@ -9,7 +9,6 @@
 #include "scene/ShopCardBuilder.h"
 #include "ui/SimpleGuiManager.h"
 #include "views/UiKit.h"
-#include "views/elements/SetPanelBounds.h"
 
 namespace hb {
 
@@ -26,21 +25,11 @@ const ShopScreenBuilder::Tab ShopScreenBuilder::Tabs[6] = {
 
 namespace {
 
-constexpr float Margin = 48;
-constexpr float HeaderY = -108;  // centre of the header row, from the top of the safe area
+constexpr float Margin = UiKit::kMargin;
 constexpr float BalancesY = -246;
 constexpr float TabsY = -378;
 constexpr float TabHeight = 104;
 constexpr float ListTop = 444;  // from the top of the safe area
-
-/// The garden's sky to ground: cream at the top, blush below; it catches every pointer.
-void MakeBackground(SceneObject& root) {
-    Image& background = root.AddComponent<Image>();
-    VectorShape shape = VectorShape::RoundedRect(0, Color::FromRgba(UiKit::kCream));
-    shape.style.gradient = GradientKind::Linear;
-    shape.style.gradientEnd = Color::FromRgba(UiKit::kBlush);
-    background.SetShape(std::move(shape));
-}
 
 Text& MakeBalance(SceneObject& area, const char* name, float x, const char* icon) {
     Image& chip = UiKit::MakePanel(area, name, {}, {312, 96}, UiKit::kWhite, 48);
@@ -132,23 +121,17 @@ ScrollView& MakeList(SceneObject& area, SceneObject*& container, Text*& emptyTex
 }  // namespace
 
 ShopScreen& ShopScreenBuilder::Build(GameSceneContext& context) {
-    SceneObject& root = UiKit::MakeLayer(context.screens, "ShopScreen");
-    root.SetActive(false);
-    MakeBackground(root);
-    SceneObject& area = UiKit::MakeLayer(root, "SafeArea");
-    area.AddComponent<SetPanelBounds>();
+    const UiKit::ScreenFrame frame = UiKit::MakeScreenFrame(context.screens, "ShopScreen");
+    SceneObject& root = frame.root;
+    SceneObject& area = frame.area;
 
     ShopScreen::Parts parts;
+    parts.closeButton = &UiKit::MakeScreenHeader(area, LocalizationKeys::ShopTitle);
     parts.settingsButton =
-        &UiKit::MakeRoundButton(area, "SettingsButton", {}, 120, UiKit::kWhite, "icon-gear");
-    UiKit::PlaceAt(parts.settingsButton->Object(), {0, 1}, {Margin + 60, HeaderY}, {120, 120});
-    parts.closeButton = &UiKit::MakeRoundButton(area, "CloseButton", {}, 120, UiKit::kRose, "icon-close");
-    UiKit::PlaceAt(parts.closeButton->Object(), {1, 1}, {-Margin - 60, HeaderY}, {120, 120});
-    Text& title = UiKit::MakeText(area, "Title", {}, {600, 110}, UiKit::kTitleSize, FontWeight::Bold);
-    UiKit::PlaceAt(title.Object(), {0.5f, 1}, {0, HeaderY}, {600, 110});
-    title.SetAlignment(TextAlign::Center);
-    title.SetVerticalAlignment(VerticalAlign::Middle);
-    UiKit::Localize(title, LocalizationKeys::ShopTitle);
+        &UiKit::MakeRoundButton(area, "SettingsButton", {}, UiKit::kRoundButton, UiKit::kWhite, "icon-gear");
+    UiKit::PlaceAt(parts.settingsButton->Object(), {0, 1},
+                   {Margin + UiKit::kRoundButton / 2, UiKit::kHeaderY},
+                   {UiKit::kRoundButton, UiKit::kRoundButton});
 
     parts.softBalance = &MakeBalance(area, "Hearts", -172, "heart");
     parts.hardBalance = &MakeBalance(area, "Diamonds", 172, "diamond");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "views/elements/SetPanelBounds.h"
 #include "views/elements/TextLocalization.h"
 
 namespace hb {
@@ -29,6 +30,24 @@ RectTransform& UiKit::PlaceAt(SceneObject& object, Vec2 anchor, Vec2 offset, Vec
     rect.SetAnchoredPosition(offset);
     rect.SetSizeDelta(size);
     return rect;
+}
+
+UiKit::ScreenFrame UiKit::MakeScreenFrame(SceneObject& layer, const char* name) {
+    SceneObject& root = MakeLayer(layer, name);
+    root.SetActive(false);
+    MakeBackdrop(root);
+    SceneObject& area = MakeLayer(root, "SafeArea");
+    area.AddComponent<SetPanelBounds>();
+    return {root, area};
+}
+
+Image& UiKit::MakeBackdrop(SceneObject& root) {
+    Image& backdrop = root.AddComponent<Image>();
+    VectorShape shape = VectorShape::RoundedRect(0, Color::FromRgba(kCream));
+    shape.style.gradient = GradientKind::Linear;
+    shape.style.gradientEnd = Color::FromRgba(kBlush);
+    backdrop.SetShape(std::move(shape));
+    return backdrop;
 }
 
 SceneObject& UiKit::MakeLayer(SceneObject& parent, const char* name) {
@@ -107,6 +126,18 @@ Button& UiKit::MakeRoundButton(SceneObject& parent, const char* name, Vec2 centr
     MakeShape(face.Object(), "Icon", {diameter / 2, diameter / 2}, {iconSize, iconSize},
               VectorShape::Svg(icon));
     return face.Object().AddComponent<Button>();
+}
+
+Button& UiKit::MakeScreenHeader(SceneObject& area, const char* titleKey) {
+    Text& title = MakeText(area, "Title", {}, {}, kTitleSize, FontWeight::Bold);
+    PlaceAt(title.Object(), {0.5f, 1}, {0, kHeaderY}, {640, 110});
+    title.SetAlignment(TextAlign::Center);
+    title.SetVerticalAlignment(VerticalAlign::Middle);
+    title.SetBestFit(kButtonTextSize, kTitleSize);
+    Localize(title, titleKey);
+    Button& close = MakeRoundButton(area, "CloseButton", {}, kRoundButton, kRose, "icon-close");
+    PlaceAt(close.Object(), {1, 1}, {-kMargin - kRoundButton / 2, kHeaderY}, {kRoundButton, kRoundButton});
+    return close;
 }
 
 void UiKit::PaintButton(Image& face, unsigned rgba) {

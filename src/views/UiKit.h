@@ -47,6 +47,17 @@ public:
     /// Puts `object` with its centre `offset` away from the point `anchor` of its parent's
     /// rectangle (0..1 each way: {1, 1} is the top right corner).
     static engine::RectTransform& PlaceAt(engine::SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size);
+    /// A full screen's objects: its root, and the safe area inside it that holds its content.
+    struct ScreenFrame {
+        engine::SceneObject& root;
+        engine::SceneObject& area;
+    };
+    /// A full screen under `layer`: an inactive root stretched over it with the backdrop, and
+    /// the safe area (SetPanelBounds) inside.
+    static ScreenFrame MakeScreenFrame(engine::SceneObject& layer, const char* name);
+    /// Gives a screen's root the garden's sky to ground, cream at the top and blush below; it
+    /// catches the pointers that nothing on the screen takes.
+    static engine::Image& MakeBackdrop(engine::SceneObject& root);
     /// An empty UI object stretched over its parent.
     static engine::SceneObject& MakeLayer(engine::SceneObject& parent, const char* name);
     /// An image of `shape` that lets pointers through (icons, discs, art).
@@ -67,6 +78,13 @@ public:
     /// A round button of `diameter` in `rgba` with the SVG art `icon` in its middle.
     static engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name, Vec2 centre,
                                            float diameter, unsigned rgba, const char* icon);
+    /// The header row of a full screen inside its safe area `area`: the title in the middle and
+    /// the close button (a rose cross) in the top right corner, which it returns.
+    static engine::Button& MakeScreenHeader(engine::SceneObject& area, const char* titleKey);
+    /// Centre of the header row, down from the top of the safe area.
+    static constexpr float kHeaderY = -108;
+    static constexpr float kMargin = 48;  // inside the safe area
+    static constexpr float kRoundButton = 120;
     /// Gives a button's face (MakeButton's or MakeRoundButton's image) the fill `rgba` and an
     /// outline a shade darker, keeping its rounding and shadow.
     static void PaintButton(engine::Image& face, unsigned rgba);

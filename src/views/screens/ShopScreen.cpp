@@ -160,7 +160,7 @@ void ShopScreen::ShowTabs(const CategoryId& current) {
         if (auto* face = button.Object().GetComponent<engine::Image>()) {
             UiKit::PaintButton(*face, selected ? UiKit::kRose : UiKit::kWhite);
         }
-        if (auto* label = button.Object().GetComponentInChildren<engine::Text>()) {
+        if (auto* label = button.Object().GetComponentInChildren<engine::Text>(true)) {
             label->SetColor(Color::FromRgba(selected ? UiKit::kWhite : UiKit::kInk));
         }
     }
