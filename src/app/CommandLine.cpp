@@ -42,6 +42,15 @@ double ParseSeconds(std::string_view flag, const std::string& value) {
     return *seconds;
 }
 
+double ParseAdFill(const std::string& value) {
+    const std::optional<double> rate = ParseNumber<double>(value);
+    if (!rate || !(*rate >= 0 && *rate <= 1)) {
+        throw CommandLineError(
+            "--ad-fill needs the share of ad requests that find an ad, from 0 to 1, not \"" + value + "\"");
+    }
+    return *rate;
+}
+
 int ParseFrames(const std::string& value) {
     const std::optional<int> frames = ParseNumber<int>(value);
     if (!frames || *frames < 1) {
@@ -198,6 +207,11 @@ const std::vector<Flag>& Flags() {
         {"--window", "WxH", "the window's size in points, e.g. 960x540 (default 540x960)",
          [](CommandLine& c, const std::string& v) { ParseWindow(c, v); },
          [](const CommandLine& c) { return c.WindowWidth.has_value(); }},
+        {"--ad-fill", "R",
+         "the share of ad requests the local ad network fills, from 0 to 1 (default 1), to play \"no ad "
+         "ready\"",
+         [](CommandLine& c, const std::string& v) { c.AdFill = ParseAdFill(v); },
+         [](const CommandLine& c) { return c.AdFill.has_value(); }},
     };
     return flags;
 }
