@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "localization/Localization.h"
 #include "views/elements/SetPanelBounds.h"
 #include "views/elements/TextLocalization.h"
 
@@ -78,6 +79,7 @@ Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
 }
 
 Text& UiKit::Localize(Text& text, const char* key) {
+    text.SetText(Localization::GetValue(key));  // shown from its first frame on
     text.Object().AddComponent<TextLocalization>(key);
     return text;
 }

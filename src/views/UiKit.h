@@ -66,7 +66,8 @@ public:
     static engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   float fontSize, engine::FontWeight weight = engine::FontWeight::Regular,
                                   unsigned rgba = kInk);
-    /// Makes `text` show the term `key` in the current language once it starts.
+    /// Makes `text` show the term `key` in the current language: at once, and again when it
+    /// starts (tables installed meanwhile).
     static engine::Text& Localize(engine::Text& text, const char* key);
     /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
     static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
