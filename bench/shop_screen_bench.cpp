@@ -1,0 +1,141 @@
+// Opening the shop on a category of twelve cards, and scrolling that list with a finger at 60
+// frames a second, on the headless backend over the game's real start-up (the scene of the
+// tests, tests/scene/GameSceneFixture.h). The open is timed from the request to the end of the
+// frame that shows the cards (activating kept cards; the first open, which also copies them
+// from the template, is reported apart). The scroll frame is a steady frame of a drag: it
+// reports its share of the 16.7 ms budget and its heap allocations, counted through a replaced
+// operator new; a steady frame should make none.
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "scene/GameSceneFixture.h"
+#include "scene/ShopScreenBuilder.h"
+#include "ui/MainScreenModel.h"
+#include "ui/ShopScreenModel.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// The replaced operators pair malloc with free; g++ cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using hb::testing::GameSceneFixture;
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr double kFrameSec = 1.0 / 60;
+const char* const kCategory = "multipliers";  // twelve cards once every place is built
+
+/// A player with every place built and plenty to spend, in a scene with the shop and a
+/// stand-in main screen to close it to.
+struct ShopBenchScene {
+    ShopBenchScene() {
+        f.AddStandIn<hb::MainScreenModel>("main");
+        f.SavePlayer(
+            {"place1", "place2", "place3", "place4", "place5", "place6", "place7", "place8", "place9"}, 1e12,
+            1e6);
+        f.Start();
+        model = f.gui.Get<hb::ShopScreenModel>();
+    }
+    /// From the request to the end of the frame that shows the cards, in milliseconds.
+    double Open() {
+        const auto start = std::chrono::steady_clock::now();
+        model->SetCategory(hb::CategoryId(kCategory));
+        f.gui.Show<hb::ShopScreenModel>(false);
+        f.headless->Step(kFrameSec);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    void Close() {
+        f.gui.Show<hb::MainScreenModel>(false);
+        f.headless->Step(kFrameSec);
+    }
+
+    GameSceneFixture f;
+    hb::ShopScreen& shop = hb::ShopScreenBuilder::Build(f.context);
+    hb::ShopScreenModel* model = nullptr;
+};
+
+void BM_OpenShop(benchmark::State& state) {
+    ShopBenchScene scene;
+    const double firstOpenMs = scene.Open();
+    const auto cards = static_cast<double>(scene.shop.Items().size());
+    scene.Close();
+    for (auto _ : state) {
+        state.SetIterationTime(scene.Open() / 1000);
+        scene.Close();
+    }
+    state.counters["cards"] = cards;
+    state.counters["first_open_ms"] = firstOpenMs;
+}
+BENCHMARK(BM_OpenShop)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+/// Where the finger is in frame `frame` of a drag that sweeps the list up and down: window
+/// pixels, over the middle of the list, a sweep every four seconds.
+hb::Vec2 FingerAt(long long frame) {
+    const double phase = static_cast<double>(frame % 240) / 240 * 2 * 3.14159265358979;
+    return {270, static_cast<float>(620 - 220 * std::sin(phase))};
+}
+
+void BM_ScrollShopFrame(benchmark::State& state) {
+    ShopBenchScene scene;
+    scene.Open();
+    hb::engine::HeadlessEngine& headless = *scene.f.headless;
+    long long frame = 0;
+    headless.platform.TouchDown(0, FingerAt(frame));
+    // Warm-up over two sweeps: hit lists, draw buffers and the drag reach their steady size.
+    for (; frame < 480; ++frame) {
+        headless.platform.TouchMove(0, FingerAt(frame));
+        headless.Step(kFrameSec);
+    }
+    const hb::engine::ScrollView& list = *scene.shop.Scroll()->List();
+    float offset = list.Offset().y;
+    double travelled = 0;  // canvas units the list moved while timed
+    const long long first = frame;
+    const long long before = allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        headless.platform.TouchMove(0, FingerAt(frame));
+        headless.Step(kFrameSec);
+        ++frame;
+        const float now = list.Offset().y;
+        travelled += std::abs(now - offset);
+        offset = now;
+    }
+    const double elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto frames = static_cast<double>(frame - first);
+    const double frameMs = elapsedMs / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["budget_share_pct"] = frameMs / kFrameBudgetMs * 100;
+    state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
+    state.counters["cards"] = static_cast<double>(scene.shop.Items().size());
+    state.counters["scroll_range"] = scene.shop.Scroll()->List()->MaxOffset().y;
+    state.counters["travel_per_frame"] = travelled / frames;
+}
+BENCHMARK(BM_ScrollShopFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
