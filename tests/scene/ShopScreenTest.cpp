@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "scene/GameSceneFixture.h"
 #include "scene/ShopScreenBuilder.h"
 #include "services/tutorial/TutorialExecutor.h"
@@ -242,6 +244,44 @@ TEST(ShopScreen, AnUnaffordablePriceIsDimmedAndSaysWhatIsMissing) {
     s.Buy("place1x3");
     EXPECT_THAT(s.Cards(), ElementsAre("freeDiamonds", "noAds"));
     EXPECT_FALSE(s.Tab("real").IsInteractable());
+}
+
+TEST(ShopScreen, ACategoryWithNothingToBuySaysSo) {
+    ShopScene s;
+    s.f.SavePlayer({}, 100, 100);
+    s.Start();
+    s.Open("automation");  // every gardener needs its place built
+    EXPECT_TRUE(s.Cards().empty());
+    EXPECT_TRUE(s.f.Shows("Nothing to buy here right now."));
+    s.ShowTab("multipliers");
+    s.f.Tap(s.Tab("multipliers").Object());
+    EXPECT_FALSE(s.Cards().empty());
+    EXPECT_FALSE(s.f.Shows("Nothing to buy here right now."));
+}
+
+TEST(ShopScreen, AnotherCategorySlidesInFromTheTopARelistStaysWhereItWas) {
+    ShopScene s;
+    s.f.SavePlayer({"place1", "place2", "place3", "place4", "place5", "place6"}, 0, 1000);
+    s.Start();
+    s.Open("multipliers");
+    const auto alpha = [&s](const std::string& id) {
+        return s.Card(id).Object().GetComponent<engine::CanvasGroup>()->Alpha();
+    };
+    EXPECT_LT(alpha("place1x3"), 1) << "sliding in";
+    s.f.headless->Step(0.5);
+    EXPECT_EQ(alpha("place1x3"), 1);
+
+    engine::ScrollView& list = *s.shop.Scroll()->List();
+    list.SetOffset({0, 300});
+    s.f.Frame();
+    s.Buy("place3x3");
+    ASSERT_TRUE(s.Bought("place3x3"));
+    EXPECT_EQ(list.Offset().y, 300) << "the list did not jump";
+    EXPECT_EQ(alpha("place1x3"), 1) << "no slide for the same category";
+
+    s.ShowTab("boosts");
+    s.f.Tap(s.Tab("boosts").Object());
+    EXPECT_EQ(list.Offset().y, 0) << "another category starts at its top";
 }
 
 TEST(ShopScreen, TheCloseButtonLeadsBackToTheMainScreen) {
