@@ -97,7 +97,7 @@ void BM_LogicFrame(benchmark::State& bench) {
     }
     FrameClock clock;
     DummyAdService ads;
-    CurrencyModule wallet;
+    CurrencyModule wallet(balance.Common.DefaultMaxIncome);
     BoostsModule boosts(balance, time);
     NoRewards rewards;
     TempSpeedupModule speedup(clock);

@@ -151,7 +151,7 @@ void BM_CycleByCycle(benchmark::State& bench) {
     Fixture f;
     const double absence = static_cast<double>(bench.range(0)) * kDayMs;
     const std::shared_ptr<PlayerState> away = AwayState(f.balance, absence);
-    CurrencyModule wallet;
+    CurrencyModule wallet(f.balance.Common.DefaultMaxIncome);
     BoostsModule boosts(f.balance, f.time);
     NoRewards rewards;
     GeneratorsModule generators(f.balance, away, wallet, boosts, f.time, rewards, f.speedup);

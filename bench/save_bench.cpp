@@ -1,6 +1,12 @@
 // Save round trip of a full player state (nine places, thirty purchase records, ten boosts):
 // DataReader::GetData then GetObject, against a bare RapidJSON parse and write of the same text.
 // The ratio of the two times is the figure to watch (target: at most 2).
+//
+// A save with its backups (StateStorage::Save: the state and the backup of the save it replaces
+// in one SQLite transaction) against a save without (the state alone), both into a store in a
+// scratch directory, each save a changed state 30 s of game time after the previous one.
+// Target: the ratio under 1.5.
+#include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -8,9 +14,13 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <unistd.h>
 
 #include "core/data/DataReader.h"
 #include "core/data/PlayerState.h"
+#include "core/data/SaveBackups.h"
+#include "core/data/StateStorage.h"
+#include "platform/SqlitePreferencesStore.h"
 
 namespace {
 
@@ -82,6 +92,51 @@ void BareRapidJson(benchmark::State& run) {
 }
 BENCHMARK(BareRapidJson<rapidjson::kParseFullPrecisionFlag>)->Name("BareRapidJson");
 BENCHMARK(BareRapidJson<rapidjson::kParseDefaultFlags>)->Name("BareRapidJsonDefaultFlags");
+
+/// A store in a directory of its own, removed afterwards.
+class ScratchStore {
+public:
+    ScratchStore()
+        : _dir(std::filesystem::temp_directory_path() /
+               ("heartbloom-save-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_dir);
+        store = SqlitePreferencesStore::OpenInDirectory(_dir);
+    }
+    ~ScratchStore() {
+        store.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+    std::unique_ptr<SqlitePreferencesStore> store;
+
+private:
+    std::filesystem::path _dir;
+};
+
+void SaveWithoutBackups(benchmark::State& run) {
+    ScratchStore scratch;
+    const auto state = FullState();
+    for (auto _ : run) {
+        state->LastIngameTime += 30'000;
+        scratch.store->Set(DataReader::STATE_KEY, DataReader::GetData(*state));
+    }
+}
+BENCHMARK(SaveWithoutBackups);
+
+void SaveWithBackups(benchmark::State& run) {
+    ScratchStore scratch;
+    double nowMs = 1'766'400'000'000;
+    StateStorage storage(*scratch.store, [&nowMs] { return nowMs; });
+    const auto state = FullState();
+    storage.Save(*state);
+    for (auto _ : run) {
+        state->LastIngameTime += 30'000;
+        nowMs += 30'000;
+        storage.Save(*state);
+    }
+    run.SetLabel(std::to_string(SaveBackups(*scratch.store).NewestFirst().size()) + " backups");
+}
+BENCHMARK(SaveWithBackups);
 
 }  // namespace
 

@@ -1,20 +1,30 @@
 // Opening the shop on a category of twelve cards, and scrolling that list with a finger at 60
-// frames a second, on the headless backend over the game's real start-up (the scene of the
-// tests, tests/scene/GameSceneFixture.h). The open is timed from the request to the end of the
-// frame that shows the cards (activating kept cards; the first open, which also copies them
-// from the template, is reported apart). The scroll frame is a steady frame of a drag: it
-// reports its share of the 16.7 ms budget and its heap allocations, counted through a replaced
-// operator new; a steady frame should make none.
+// frames a second, on the headless backend over the game's real start-up (on the tests' scene
+// pieces, tests/scene/ShippedPlatform.h and GameSceneLayers.h). The open is timed from the request to the end
+// of the frame that shows the cards (activating kept cards; the first open, which also copies them from the
+// template, is reported apart). The scroll frame is a steady frame of a drag: it reports its share of
+// the 16.7 ms budget and its heap allocations, counted through a replaced operator new; a steady frame should
+// make none.
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "scene/GameSceneFixture.h"
+#include "core/data/DataReader.h"
+#include "core/data/PlayerState.h"
+#include "scene/GameSceneLayers.h"
+#include "scene/Initializator.h"
+#include "scene/ShippedPlatform.h"
 #include "scene/ShopScreenBuilder.h"
+#include "services/logic/StillGameClock.h"
+#include "services/logic/TempSpeedupModule.h"
+#include "ui/GuiScene.h"
 #include "ui/MainScreenModel.h"
 #include "ui/ShopScreenModel.h"
 
@@ -42,38 +52,52 @@ void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); 
 
 namespace {
 
-using hb::testing::GameSceneFixture;
-
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr double kFrameSec = 1.0 / 60;
 const char* const kCategory = "multipliers";  // twelve cards once every place is built
 
-/// A player with every place built and plenty to spend, in a scene with the shop and a
+/// A player with every place built and plenty to spend, in a game scene with the shop and a
 /// stand-in main screen to close it to.
-struct ShopBenchScene {
+struct ShopBenchScene : hb::testing::ShippedPlatform {
     ShopBenchScene() {
-        f.AddStandIn<hb::MainScreenModel>("main");
-        f.SavePlayer(
-            {"place1", "place2", "place3", "place4", "place5", "place6", "place7", "place8", "place9"}, 1e12,
-            1e6);
-        f.Start();
-        model = f.gui.Get<hb::ShopScreenModel>();
+        hb::PlayerState state;
+        state.TutorialComplete = true;
+        for (int i = 1; i <= 9; ++i) {
+            hb::GeneratorData& place = state.Generators["place" + std::to_string(i)];
+            place.IsActive = true;
+            place.LastCollectTime = clock->Now();
+        }
+        (*state.Currency.Currencies)["Soft"] = 1e12;
+        (*state.Currency.Currencies)["Hard"] = 1e6;
+        store->Set(hb::DataReader::STATE_KEY, hb::DataReader::GetData(state));
+        hb::engine::SceneObject& main = scene.GetScene().CreateUiObject("Main", &scene.screens);
+        main.SetActive(false);
+        scene.gui.AddScreen(
+            main.AddComponent<hb::testing::RecordingScreen<hb::MainScreenModel>>("main", log));
+        initializator.SetGameInstaller(scene.installer);
+        initializator.SetTempSpeedupModule(std::make_shared<hb::TempSpeedupModule>(gameClock));
+        scene.installer.SetInitializator(initializator);
+        scene.installer.InstallBindings();
+        model = scene.gui.Get<hb::ShopScreenModel>();
     }
     /// From the request to the end of the frame that shows the cards, in milliseconds.
     double Open() {
         const auto start = std::chrono::steady_clock::now();
         model->SetCategory(hb::CategoryId(kCategory));
-        f.gui.Show<hb::ShopScreenModel>(false);
-        f.headless->Step(kFrameSec);
+        scene.gui.Show<hb::ShopScreenModel>(false);
+        scene.Frame(kFrameSec);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     void Close() {
-        f.gui.Show<hb::MainScreenModel>(false);
-        f.headless->Step(kFrameSec);
+        scene.gui.Show<hb::MainScreenModel>(false);
+        scene.Frame(kFrameSec);
     }
 
-    GameSceneFixture f;
-    hb::ShopScreen& shop = hb::ShopScreenBuilder::Build(f.context);
+    hb::StillGameClock gameClock;
+    std::vector<std::string> log;  // the stand-in's calls
+    hb::testing::GameSceneLayers scene;
+    hb::Initializator& initializator = scene.game.AddComponent<hb::Initializator>();
+    hb::ShopScreen& shop = hb::ShopScreenBuilder::Build(scene.context);
     hb::ShopScreenModel* model = nullptr;
 };
 
@@ -101,7 +125,7 @@ hb::Vec2 FingerAt(long long frame) {
 void BM_ScrollShopFrame(benchmark::State& state) {
     ShopBenchScene scene;
     scene.Open();
-    hb::engine::HeadlessEngine& headless = *scene.f.headless;
+    hb::engine::HeadlessEngine& headless = scene.scene.headless;
     long long frame = 0;
     headless.platform.TouchDown(0, FingerAt(frame));
     // Warm-up over two sweeps: hit lists, draw buffers and the drag reach their steady size.

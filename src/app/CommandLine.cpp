@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace hb {
 namespace {
@@ -20,6 +21,11 @@ struct Flag {
 
 // Beyond any useful run, and small enough that frame counts and clock stamps stay exact.
 constexpr double MaxSeconds = 1e9;
+// Ten years of game time.
+constexpr double MaxDays = 3650;
+
+constexpr std::pair<std::string_view, PlayerKind> PlayerKinds[] = {
+    {"active", PlayerKind::Active}, {"no-ads", PlayerKind::NoAds}, {"idle", PlayerKind::Idle}};
 
 // The whole of `value` as a number; none when it is not one or is out of T's range.
 template <class T>
@@ -49,6 +55,24 @@ double ParseAdFill(const std::string& value) {
             "--ad-fill needs the share of ad requests that find an ad, from 0 to 1, not \"" + value + "\"");
     }
     return *rate;
+}
+
+double ParseDays(const std::string& value) {
+    const std::optional<double> days = ParseNumber<double>(value);
+    if (!days || !(*days > 0 && *days <= MaxDays)) {
+        throw CommandLineError("--simulate needs a number of days above 0 and up to 3650, not \"" + value +
+                               "\"");
+    }
+    return *days;
+}
+
+PlayerKind ParsePlayer(const std::string& value) {
+    for (const auto& [name, kind] : PlayerKinds) {
+        if (name == value) {
+            return kind;
+        }
+    }
+    throw CommandLineError("--player needs active, no-ads or idle, not \"" + value + "\"");
 }
 
 int ParseFrames(const std::string& value) {
@@ -212,6 +236,23 @@ const std::vector<Flag>& Flags() {
          "ready\"",
          [](CommandLine& c, const std::string& v) { c.AdFill = ParseAdFill(v); },
          [](const CommandLine& c) { return c.AdFill.has_value(); }},
+        {"--export", "FILE", "write the save to FILE as JSON text, then exit",
+         [](CommandLine& c, const std::string& v) { c.Export = v; },
+         [](const CommandLine& c) { return c.Export.has_value(); }},
+        {"--import", "FILE",
+         "replace the save with the checked save in FILE (the old one is kept as a backup)",
+         [](CommandLine& c, const std::string& v) { c.Import = v; },
+         [](const CommandLine& c) { return c.Import.has_value(); }},
+        {"--simulate", "DAYS",
+         "play DAYS game days with a scripted player on a jumping clock, print the pacing",
+         [](CommandLine& c, const std::string& v) { c.SimulateDays = ParseDays(v); },
+         [](const CommandLine& c) { return c.SimulateDays.has_value(); }},
+        {"--player", "KIND", "with --simulate: active (default), no-ads or idle",
+         [](CommandLine& c, const std::string& v) { c.Player = ParsePlayer(v); },
+         [](const CommandLine& c) { return c.Player.has_value(); }},
+        {"--out", "DIR", "with --simulate: write progress.csv and events.csv to DIR",
+         [](CommandLine& c, const std::string& v) { c.Out = v; },
+         [](const CommandLine& c) { return c.Out.has_value(); }},
     };
     return flags;
 }
@@ -226,6 +267,15 @@ const Flag* FindFlag(std::string_view name) {
 }
 
 }  // namespace
+
+std::string_view PlayerKindName(PlayerKind kind) {
+    for (const auto& [name, each] : PlayerKinds) {
+        if (each == kind) {
+            return name;
+        }
+    }
+    return "?";
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     std::vector<std::string> args;
@@ -275,6 +325,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (result.Screenshot && !result.Frames) {
         throw CommandLineError("--screenshot needs --frames");
+    }
+    const bool transfer = result.Export || result.Import;
+    if (transfer &&
+        (result.Headless || result.EngineDemo || result.Frames || (result.Export && result.Import))) {
+        throw CommandLineError("--export and --import run alone, with --data-dir and --assets at most");
+    }
+    if (result.SimulateDays && (result.Headless || result.EngineDemo)) {
+        throw CommandLineError("--simulate runs on its own: leave out --headless and --engine-demo");
+    }
+    if ((result.Player || result.Out) && !result.SimulateDays) {
+        throw CommandLineError(std::string(result.Out ? "--out" : "--player") + " needs --simulate");
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hb {
@@ -13,6 +14,11 @@ class CommandLineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// The scripted players of the balance simulator (--player).
+enum class PlayerKind { Active, NoAds, Idle };
+/// The --player name of the kind: "active", "no-ads" or "idle".
+std::string_view PlayerKindName(PlayerKind kind);
 
 /// The options of the `heartbloom` executable. Flags take their value as the next argument or
 /// after "=" ("--seconds 600", "--seconds=600"); each flag may be given once.
@@ -58,6 +64,16 @@ public:
     /// The window's size in points, "WIDTHxHEIGHT" (default 540x960).
     std::optional<int> WindowWidth;
     std::optional<int> WindowHeight;
+    /// The file the save is written to (as JSON text), instead of running the game.
+    std::optional<std::string> Export;
+    /// The file whose save replaces the stored one once checked, instead of running the game.
+    std::optional<std::string> Import;
+    /// Game days the balance simulator plays instead of the game.
+    std::optional<double> SimulateDays;
+    /// With SimulateDays: the simulator's player; none: the active one.
+    std::optional<PlayerKind> Player;
+    /// With SimulateDays: the folder its CSV files go to; none: no files.
+    std::optional<std::string> Out;
 };
 
 }  // namespace hb

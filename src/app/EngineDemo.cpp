@@ -39,7 +39,10 @@ int EngineDemo::Run() {
         }
         SdlPlatform platform(window);
         SdlFont font(FontLocator::FindFaces(""));
-        SdlRenderer renderer(platform.Window(), font, {});
+        SdlRenderer::Settings drawing;
+        drawing.vsync = !options_.Frames;  // a fixed-step run never waits for the display
+        SdlRenderer renderer(platform.Window(), font, drawing);
+        platform.SetVsync(renderer.Vsync());
         VectorArt art;
         const TextResources artFiles(
             std::filesystem::path(options_.AssetsDir.value_or(defaultAssets_)) / "art", ".svg");

@@ -8,9 +8,10 @@
 namespace hb {
 
 /// `heartbloom --engine-demo`: the engine demo gallery in an SDL window, its SVG art read from
-/// `art/` under the assets folder. With --frames N it runs N frames at a fixed step of 1/60 s
-/// and exits; with --screenshot FILE as well, frame N is saved as a PNG file first. --page picks
-/// the first page, --window the window's size.
+/// `art/` under the assets folder, drawn with vsync and at most at the engine's target frame rate.
+/// With --frames N it runs N frames at a fixed step of 1/60 s, never waiting, and exits; with
+/// --screenshot FILE as well, frame N is saved as a PNG file first. --page picks the first page,
+/// --window the window's size.
 class EngineDemo {
 public:
     /// Exit status when the window, the renderer or the screenshot fails.

@@ -21,9 +21,10 @@ double Balance(const PlayerState& state, const char* currency) {
 GameSummary::GameSummary(const BalanceData& balance, const PlayerState& state)
     : _balance(balance), _state(state) {}
 
-GameSummary& GameSummary::From(Start start, std::string backupKey) {
+GameSummary& GameSummary::From(Start start, std::string backupKey, std::string restoredFrom) {
     _start = start;
     _backupKey = std::move(backupKey);
+    _restoredFrom = std::move(restoredFrom);
     return *this;
 }
 
@@ -85,7 +86,8 @@ std::string GameSummary::Line() const {
             line += "; save loaded";
             break;
         case Start::Recovered:
-            line += "; save unreadable, kept under " + _backupKey + ", started anew";
+            line += "; save unreadable, kept under " + _backupKey +
+                    (_restoredFrom.empty() ? ", started anew" : ", restored from " + _restoredFrom);
             break;
     }
     return line;

@@ -19,7 +19,8 @@ public:
 
     GameSummary(const BalanceData& balance, const PlayerState& state);
 
-    GameSummary& From(Start start, std::string backupKey = {});
+    /// `backupKey` holds the unreadable save; `restoredFrom` names the backup played instead.
+    GameSummary& From(Start start, std::string backupKey = {}, std::string restoredFrom = {});
     /// Game seconds played on the virtual clock.
     GameSummary& Played(double seconds);
     /// Income gathered while the game was closed and how long that was.
@@ -34,6 +35,7 @@ private:
     const PlayerState& _state;
     Start _start = Start::NewPlayer;
     std::string _backupKey;
+    std::string _restoredFrom;
     std::optional<double> _playedSeconds;
     std::optional<double> _offlineIncome;
     double _awayMs = 0;

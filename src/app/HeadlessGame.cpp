@@ -1,6 +1,7 @@
 #include "app/HeadlessGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "app/GameSummary.h"
 #include "app/TimeGameClock.h"
 #include "core/data/DataReader.h"
+#include "core/data/StateSanitizer.h"
 #include "core/log/Logger.h"
 #include "initialization/ServiceHolder.h"
 #include "platform/DataDirectory.h"
@@ -91,7 +93,7 @@ int HeadlessGame::Run() {
     }
 
     GameSummary summary(logic.Balance(), *logic.State());
-    summary.From(start, ServiceHolder::StateBackupKey())
+    summary.From(start, ServiceHolder::StateBackupKey(), ServiceHolder::StateRestoredFrom())
         .BoostsRunning(static_cast<int>(logic.BoostsModule().GetEndTimes().size()));
     if (_options.Seconds) {
         summary.Played((_clock->Now() - clockStart) / 1000.0);
@@ -100,6 +102,10 @@ int HeadlessGame::Run() {
         summary.Offline(offlineIncome, clockStart - *_previousEndMs);
     }
     _out << summary.Line() << "\n";
+    if (!logic.SaveFailure().empty()) {
+        _err << "heartbloom: " << logic.SaveFailure() << "; the previous save is kept\n";
+        return FailureExitCode;
+    }
     return 0;
 }
 
@@ -142,12 +148,16 @@ std::optional<double> HeadlessGame::ReadStamp(const char* key) {
     if (!stored) {
         return std::nullopt;
     }
-    try {
-        return std::stod(*stored);
-    } catch (const std::exception&) {
+    double stamp = 0;
+    const char* end = stored->data() + stored->size();
+    const auto [parsed, error] = std::from_chars(stored->data(), end, stamp);
+    // Not finite or before the game existed: no clock can go on from it.
+    if (error != std::errc() || parsed != end || !std::isfinite(stamp) ||
+        stamp < StateSanitizer::GameEpochMs) {
         Logger::Warning("[Headless] Ignoring an unreadable " + std::string(key) + ": " + *stored);
         return std::nullopt;
     }
+    return stamp;
 }
 
 void HeadlessGame::Play(double seconds) {
@@ -176,6 +186,9 @@ void HeadlessGame::Play(double seconds) {
 
 void HeadlessGame::Save() {
     _initializator->SaveAll();
+    if (!ServiceHolder::Logic()->SaveFailure().empty()) {
+        return;  // the clock's stamps belong with a save that was written
+    }
     const auto stamp = [](double ms) { return std::to_string(static_cast<long long>(ms)); };
     ServiceHolder::Preferences()->SetMany(
         {{GameTimeKey, stamp(_clock->Now())}, {SavedAtKey, stamp(_systemTime->Now())}});

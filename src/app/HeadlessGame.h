@@ -32,7 +32,7 @@ class TimeGameClock;
 /// `--verbose` to `err` too); `err` otherwise gets only the message of a run that cannot go on.
 class HeadlessGame {
 public:
-    /// Exit status when the game stops during a run (a bug, not bad input).
+    /// Exit status when the game stops during a run (a bug, not bad input) or its save fails.
     static constexpr int FailureExitCode = 1;
     /// Preferences keys of the virtual clock's time at the last save and of the system time then.
     static constexpr const char* GameTimeKey = "HeadlessGameTime";
@@ -48,7 +48,8 @@ public:
     ~HeadlessGame();
 
     /// 0 when the run ended with its summary; CommandLine::UsageExitCode when the data
-    /// directory, the game data or the language cannot be used; FailureExitCode otherwise.
+    /// directory, the game data or the language cannot be used; FailureExitCode otherwise,
+    /// also after the summary when the last save could not be written (the previous one stays).
     int Run();
 
 private:
@@ -56,7 +57,7 @@ private:
     /// The scene's start-up objects, linked as the scene sets them.
     void BuildScene();
     void StartClock();
-    /// A stamp stored under `key`; none when absent or unreadable.
+    /// A stamp stored under `key`; none when absent, unreadable, not finite or before the game.
     static std::optional<double> ReadStamp(const char* key);
     void Play(double seconds);
     void Save();

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/EngineDemo.h"
 #include "app/HeadlessGame.h"
+#include "app/SaveTransfer.h"
+#include "tools/BalanceSimulator.h"
 
 namespace {
 
@@ -30,8 +32,14 @@ int main(int argc, char** argv) {
         std::cout << hb::CommandLine::VersionLine() << "\n";
         return 0;
     }
+    if (options.Export || options.Import) {
+        return hb::SaveTransfer(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
+    }
     if (options.EngineDemo) {
         return hb::EngineDemo(options, HEARTBLOOM_ASSETS_DIR, std::cerr).Run();
+    }
+    if (options.SimulateDays) {
+        return hb::BalanceSimulator(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();
     }
     if (options.Headless) {
         return hb::HeadlessGame(options, HEARTBLOOM_ASSETS_DIR, std::cout, std::cerr).Run();

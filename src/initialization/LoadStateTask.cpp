@@ -20,6 +20,7 @@ void LoadStateTask::Start() {
     LoadResult loaded = DataReader::LoadState(*ServiceHolder::Balance());
     ServiceHolder::State() = loaded.state;
     ServiceHolder::StateBackupKey() = loaded.backupKey;
+    ServiceHolder::StateRestoredFrom() = loaded.restoredFrom;
     Complete();
 }
 

@@ -35,6 +35,9 @@ public:
     /// Where the unreadable stored save was kept when start-up had to begin a new state;
     /// empty otherwise.
     static std::string& StateBackupKey() { return Current().stateBackupKey; }
+    /// The backup the state was restored from when the stored save could not be read; empty
+    /// otherwise.
+    static std::string& StateRestoredFrom() { return Current().stateRestoredFrom; }
     static std::shared_ptr<const hb::ShopData>& ShopData() { return Current().shopData; }
     static std::shared_ptr<IAdsService>& Ads() { return Current().ads; }
     static std::shared_ptr<hb::LogicService>& Logic() { return Current().logic; }
@@ -75,6 +78,7 @@ private:
         std::shared_ptr<const BalanceData> balance;
         std::shared_ptr<PlayerState> state;
         std::string stateBackupKey;
+        std::string stateRestoredFrom;
         std::shared_ptr<const hb::ShopData> shopData;
         std::shared_ptr<IAdsService> ads;
         std::shared_ptr<hb::LogicService> logic;

@@ -145,6 +145,14 @@
     X(GenieDescription)         \
     X(PerSecond)                \
     X(FlyingTextGenieIncome)    \
+    X(GenieNoVideo)             \
+    X(GenieResting)             \
+    X(ResetBonusLabel)          \
+    X(RebornResultsHeader)      \
+    X(RebornResultsCollected)   \
+    X(RebornResultsInfo)        \
+    X(RebornResultsButton)      \
+    X(Later)                    \
     X(PlaceSkill0)              \
     X(PlaceSkill1)              \
     X(PlaceSkill2)              \

@@ -97,6 +97,16 @@ void LocalAdNetwork::SetFillRate(double rate) {
     _fillRate = rate;
 }
 
+void LocalAdNetwork::SetFill(bool fill) {
+    _fill = fill;
+    if (!fill) {
+        _rewardedLoaded = false;
+        ReportRewardedAvailability();
+    } else if (_started && !_rewardedLoaded && !_showingRewarded) {
+        LoadRewarded();
+    }
+}
+
 void LocalAdNetwork::FinishRewarded(bool watched) {
     if (!_showingRewarded) {
         return;
@@ -119,6 +129,9 @@ void LocalAdNetwork::CloseInterstitial() {
 }
 
 bool LocalAdNetwork::FindsFill() {
+    if (!_fill) {
+        return false;
+    }
     _fillCredit += _fillRate;
     if (_fillCredit <= 0) {
         return false;

@@ -38,6 +38,9 @@ public:
     /// 0.5 every second one finds an ad, the first of them included. Counts from the next
     /// request; throws std::invalid_argument outside 0..1.
     void SetFillRate(double rate);
+    /// Whether the network has ads at all, at once: off drops the rewarded video it holds and
+    /// every request finds none; on asks for a video again. For tests; SetFillRate is for play.
+    void SetFill(bool fill);
     /// Told when an ad starts; nullptr (the default) shows nothing. Not owned.
     void SetPresenter(IAdPresenter* presenter) { _presenter = presenter; }
     /// Ends the rewarded video on show: `watched` reports the reward first, then the closing.
@@ -60,6 +63,7 @@ private:
     void Trace(const std::string& line) const;
 
     bool _started = false;
+    bool _fill = true;
     double _fillRate = 1;
     double _fillCredit = 0;  // grows by the rate with every request; an ad is found above 0
     bool _debug = false;

@@ -11,6 +11,7 @@
 
 #include "core/log/Logger.h"
 #include "platform/JsonLinesFile.h"
+#include "platform/TextFile.h"
 #include "platform/UniversalTimeText.h"
 
 namespace hb {
@@ -66,11 +67,10 @@ std::string PushSdk::LoadOrCreateUserId() const {
         return userId;
     }
     userId = RandomGuid();
-    std::filesystem::create_directories(_dataDirectory);
-    std::ofstream out(file, std::ios::trunc);
-    out << userId << '\n';
-    if (!out) {
-        throw std::runtime_error("[PushSdk] cannot write " + file.string());
+    try {
+        TextFile::Replace(file, userId + '\n');
+    } catch (const std::runtime_error& error) {
+        Logger::Warning("[PushSdk] the device id is new at every start: " + std::string(error.what()));
     }
     return userId;
 }
@@ -149,18 +149,16 @@ void PushSdk::ClearShownNotifications() {
     if (cleared == 0) {
         return;
     }
-    // Rewrite through a new file, so that a crash leaves the old outbox or the new one.
-    const std::filesystem::path next = outbox.string() + ".next";
-    {
-        std::ofstream out(next, std::ios::trunc | std::ios::binary);
-        for (const std::string& line : kept) {
-            out << line << '\n';
-        }
-        if (!out.flush()) {
-            throw std::runtime_error("[PushSdk] cannot write " + next.string());
-        }
+    std::string text;
+    for (const std::string& line : kept) {
+        text += line + '\n';
     }
-    std::filesystem::rename(next, outbox);
+    try {
+        TextFile::Replace(outbox, text);
+    } catch (const std::runtime_error& error) {
+        Logger::Warning(std::string("[PushSdk] shown notifications stay in the outbox: ") + error.what());
+        return;
+    }
     Logger::Info("[PushSdk] cleared " + std::to_string(cleared) + " shown notifications");
 }
 

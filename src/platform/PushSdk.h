@@ -11,8 +11,10 @@ namespace hb {
 /// Stand-in for the push SDK and its service, kept in the data directory. A post books the
 /// exact payload as one JSON line in the outbox `OutboxFileName` and logs it; a booking counts
 /// as shown on the device once its "send_after" moment has passed, and clearing the shown
-/// notifications removes those lines. The device's user id is made at the first start and
-/// kept in `DeviceFileName`. The app id is checked and never logged.
+/// notifications rewrites the outbox without those lines. The device's user id is made at the
+/// first start and kept in `DeviceFileName`. The app id is checked and never logged. A full or
+/// read-only data directory costs only the local files: the outbox keeps its lines and the
+/// device id lasts one run, each with a warning.
 class PushSdk final : public IPushSdk {
 public:
     static constexpr const char* OutboxFileName = "push_outbox.jsonl";

@@ -1,12 +1,12 @@
 #include "scene/DemoWorldPage.h"
 
+#include "effects/FingerTrail.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TrailRenderer.h"
 #include "scene/DemoFlightPath.h"
 #include "scene/DemoWidgets.h"
-#include "scene/PointerFollower.h"
 
 namespace hb {
 
@@ -76,7 +76,7 @@ void DemoWorldPage::Build(DemoPage& page) {
     fingerTrail.startColor = Color::FromRgba(DemoWidgets::kTeal);
     fingerTrail.endColor = Color::FromRgba(DemoWidgets::kViolet).WithAlpha(0);
     fingerTrail.emitting = false;
-    finger.AddComponent<PointerFollower>();
+    finger.AddComponent<FingerTrail>();
 }
 
 }  // namespace hb

@@ -12,10 +12,10 @@
 
 namespace hb {
 
-/// A dialog over model type T with optional accept, cancel and outside-click buttons: accept
-/// answers OnResultOk, cancel and a click outside the dialog answer OnResultCancel. The dialog
-/// closes itself through its model. The buttons, icon and title label are set by the scene
-/// before Init; a subclass keeps the model it gets in OnInit.
+/// A dialog over model type T with optional accept, cancel, close and outside-click buttons: accept
+/// answers OnResultOk; cancel, the close cross and a click outside the dialog answer OnResultCancel. The
+/// dialog closes itself through its model. The buttons, icon and title label are set by the scene before
+/// Init; a subclass keeps the model it gets in OnInit.
 template <class T>
 class AbstractDialogScreen : public BaseAnimatedScreen {
 public:
@@ -27,12 +27,15 @@ public:
         _clicks.clear();
         Connect(_accept, [this] { OnResultOk(); });
         Connect(_cancel, [this] { OnResultCancel(); });
+        Connect(_close, [this] { OnResultCancel(); });
         Connect(_outClick, [this] { OnResultCancel(); });
         OnInit(model);
     }
 
     void SetAccept(engine::Button* accept) { _accept = accept; }
     void SetCancel(engine::Button* cancel) { _cancel = cancel; }
+    /// The close cross in the dialog's corner.
+    void SetClose(engine::Button* close) { _close = close; }
     /// The button that covers the area outside the dialog.
     void SetOutClick(engine::Button* outClick) { _outClick = outClick; }
     void SetIcon(engine::Image* icon) { _icon = icon; }
@@ -58,6 +61,7 @@ private:
 
     engine::ComponentRef<engine::Button> _accept;
     engine::ComponentRef<engine::Button> _cancel;
+    engine::ComponentRef<engine::Button> _close;
     engine::ComponentRef<engine::Button> _outClick;
     engine::ComponentRef<engine::Image> _icon;
     engine::ComponentRef<engine::Text> _name;

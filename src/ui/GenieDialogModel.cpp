@@ -6,6 +6,7 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/log/Logger.h"
+#include "localization/LocalizationKeys.h"
 #include "statistic/AllStats.h"
 #include "ui/SimpleGuiManager.h"
 
@@ -54,11 +55,21 @@ GenieDialogModel::GenieDialogModel(IShopModule& shop, IBoostsModule& boosts, Sim
 
 void GenieDialogModel::RefreshEndTime() { _genieEndTime.Set(_boosts.GetEndTime(BoostId(GenieId))); }
 
-void GenieDialogModel::Apply(std::function<void()> onApply) {
-    // The shop only logs a video that is not ready; the offer then stays open, unconfirmed.
+std::optional<std::string> GenieDialogModel::BlockedReason() const {
+    if (!_shop.CanPurchase(ShopItemId(_item.Id))) {
+        return LocalizationKeys::GenieResting;
+    }
+    // The shop only logs a video that is not ready, and the offer would close unpaid.
     const bool adPriced = _item.Price && _item.Price->Type == CurrencyType::Ads;
     if (adPriced && !_adsService.CanShowAd(AdType::RewardedVideo, _item.Price->ValueStr)) {
-        Logger::Info("[Genie] No video ready: the offer stays open");
+        return LocalizationKeys::GenieNoVideo;
+    }
+    return std::nullopt;
+}
+
+void GenieDialogModel::Apply(std::function<void()> onApply) {
+    if (const std::optional<std::string> reason = BlockedReason()) {
+        Logger::Info("[Genie] Not summoned (" + *reason + "): the offer stays open");
         return;
     }
     _shop.Purchase(_item, std::move(onApply));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/data/BalanceData.h"
@@ -40,9 +41,13 @@ public:
     Observable<std::optional<double>>& GenieEndTime() { return _genieEndTime; }
 
     bool CanApply() { return _adsService.RewardedReady(); }
+    /// What keeps the genie away now, as a text key: the shop refuses the item (bought a short
+    /// while ago, or its place is not built in this run), or no video is ready. None when the
+    /// genie can be summoned.
+    std::optional<std::string> BlockedReason() const;
     /// Buys the genie item (`onApply` runs once the video has paid out), closes the dialog and
-    /// reports the confirmation. Without a video to show, or when the shop refuses (it throws),
-    /// the dialog stays open and nothing is reported.
+    /// reports the confirmation. While BlockedReason holds, the dialog stays open and nothing is
+    /// bought or reported.
     void Apply(std::function<void()> onApply);
     void Close();
 

@@ -81,6 +81,27 @@ double Scheduler::Now() {
 
 std::size_t Scheduler::QueuedCount() { return S().queue.size(); }
 
+std::optional<double> Scheduler::NextDueTime(std::span<const double> except) {
+    std::vector<double>& due = S().dueTimes;
+    due.clear();
+    for (const Queued& q : S().queue) {
+        const Entry* entry = Live(q.slot, q.generation);
+        if (entry != nullptr && entry->action) {
+            due.push_back(entry->timeStamp);
+        }
+    }
+    for (const double left : except) {
+        if (const auto found = std::find(due.begin(), due.end(), left); found != due.end()) {
+            *found = due.back();
+            due.pop_back();
+        }
+    }
+    if (due.empty()) {
+        return std::nullopt;
+    }
+    return *std::min_element(due.begin(), due.end());
+}
+
 ScheduleHandle Scheduler::At(double targetTime, Action action) {
     State& s = S();
     if (s.started && targetTime < Now()) {

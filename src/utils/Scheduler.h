@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "utils/ITimeUtils.h"
@@ -62,6 +64,10 @@ public:
     static double Now();
     /// Entries in the queue, disposed ones included.
     static std::size_t QueuedCount();
+    /// The earliest due time (ms stamp) of the actions still to run, disposed ones left out;
+    /// none when there are none. A clock may move straight to it: nothing runs before. `except`
+    /// leaves out one more action at each time it lists (actions the caller lets run late).
+    static std::optional<double> NextDueTime(std::span<const double> except = {});
 
 private:
     friend class ScheduleHandle;
@@ -81,6 +87,7 @@ private:
         std::vector<std::uint32_t> freeSlots;
         std::vector<Queued> queue;     // insertion order
         std::vector<Queued> snapshot;  // scratch of DoUpdate
+        std::vector<double> dueTimes;  // scratch of NextDueTime
     };
 
     static State& S();

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/anim/EaseValue.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "localization/Localization.h"
+#include "ui/ScreenStates.h"
 #include "views/elements/SetPanelBounds.h"
 #include "views/elements/TextLocalization.h"
 
@@ -147,6 +150,106 @@ void UiKit::PaintButton(Image& face, unsigned rgba) {
     shape.style.fill = Color::FromRgba(rgba);
     shape.style.outlineColor = Darker(rgba);
     face.SetShape(std::move(shape));
+}
+
+Text& UiKit::LabelOf(Button& button) { return *button.Object().FindChild("Label")->GetComponent<Text>(); }
+
+Button& UiKit::MakeSecondaryButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size) {
+    Button& button = MakeButton(parent, label, centre, size, kCream);
+    Text& text = LabelOf(button);
+    text.SetColor(Color::FromRgba(kInkSoft));
+    TextStyle plain;  // no shadow on the light face
+    plain.weight = FontWeight::Bold;
+    text.SetStyle(plain);
+    return button;
+}
+
+Image& UiKit::MakeChip(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, unsigned rgba) {
+    return MakePanel(parent, name, centre, size, rgba, size.y / 2);
+}
+
+Image& UiKit::MakeArt(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* art) {
+    return MakeShape(parent, name, centre, size, VectorShape::Svg(art));
+}
+
+Text& UiKit::MakeStat(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, const char* captionKey,
+                      unsigned valueRgba) {
+    SceneObject& card = MakePanel(parent, name, centre, size, kWhite).Object();
+    Text& caption = MakeText(card, "Caption", {size.x / 2, size.y - 52}, {size.x - 40, 56}, kSmallSize,
+                             FontWeight::Regular, kInkSoft);
+    Localize(caption, captionKey);
+    Text& value = MakeText(card, "Value", {size.x / 2, (size.y - 80) / 2 + 8}, {size.x - 40, size.y - 96},
+                           kBigNumberSize, FontWeight::Bold, valueRgba);
+    value.SetBestFit(kBodySize, kBigNumberSize);
+    return value;
+}
+
+namespace {
+
+// Two crossed bars in a round cream button.
+Button& MakeCloseCross(SceneObject& panel, Vec2 panelSize) {
+    constexpr float kSize = 120;
+    Image& face = UiKit::MakeChip(panel, "CloseButton", {panelSize.x - 72, panelSize.y - 72}, {kSize, kSize},
+                                  UiKit::kCream);
+    face.SetRaycastTarget(true);
+    SceneObject& object = face.Object();
+    for (const float angle : {45.f, -45.f}) {
+        Image& bar = UiKit::MakePanel(object, "Bar", {kSize / 2, kSize / 2}, {60, 12}, UiKit::kInkSoft, 6);
+        VectorShape shape = *bar.Shape();
+        shape.style.shadowColor = Color{0, 0, 0, 0};
+        bar.SetShape(std::move(shape));
+        bar.Object().SetLocalRotation(angle);
+    }
+    return object.AddComponent<Button>();
+}
+
+}  // namespace
+
+UiKit::Dialog UiKit::MakeDialog(SceneObject& parent, const char* name, Vec2 panelSize) {
+    Scene& scene = parent.GetScene();
+    SceneObject& root = scene.CreateUiObject(name, &parent);
+    root.Layout().Stretch();
+    CanvasGroup& group = root.AddComponent<CanvasGroup>();
+    group.SetAlpha(0);
+
+    SceneObject& dim = scene.CreateUiObject("Dim", &root);
+    dim.Layout().Stretch();
+    dim.AddComponent<Image>().SetColor(Color::FromRgba(kInk).WithAlpha(kDimAlpha));
+    Button& outside = dim.AddComponent<Button>();
+    outside.Feedback() =
+        PressFeedback{.highlighted = Color{}, .pressed = Color{}, .punch = 0};  // the dim stays still
+
+    Image& card = MakePanel(root, "Panel", {0, 0}, panelSize, kCream);
+    card.SetRaycastTarget(true);  // a tap on the card is no tap outside it
+    VectorShape cardShape = *card.Shape();
+    cardShape.style.gradient = GradientKind::Linear;
+    cardShape.style.gradientEnd = Color::FromRgba(kBlush);
+    card.SetShape(std::move(cardShape));
+    SceneObject& panel = card.Object();
+    RectTransform& panelRect = panel.Layout();
+    panelRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panelRect.SetAnchoredPosition({0, 0});
+
+    Image& badge = MakeChip(panel, "Badge", {panelSize.x / 2, panelSize.y}, {248, 248}, kWhite);
+    Text& title = MakeText(panel, "Title", {panelSize.x / 2, panelSize.y - 196}, {panelSize.x - 300, 110},
+                           kTitleSize, FontWeight::Bold);
+    title.SetBestFit(kBodySize, kTitleSize);
+    Button& close = MakeCloseCross(panel, panelSize);
+
+    Animator& animator = root.AddComponent<Animator>();
+    engine::ComponentRef<CanvasGroup> fade = &group;
+    engine::ObjectRef slide = panel;
+    const auto pose = [fade, slide](float shown) {
+        if (fade && slide) {
+            fade->SetAlpha(shown);
+            slide->Layout().SetAnchoredPosition({0, -kDialogSlide * (1 - shown)});
+        }
+    };
+    ScreenStates::AddTo(
+        animator, kDialogShowSec, kDialogHideSec, [pose](float t) { pose(EaseValue(Ease::OutCubic, t)); },
+        [pose](float t) { pose(1 - EaseValue(Ease::InCubic, t)); });
+    root.SetActive(false);
+    return {root, panel, title, badge.Object(), close, outside, animator};
 }
 
 }  // namespace hb

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextStyle.h"
 #include "engine/core/VectorShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/AbstractDialogScreen.h"
 
 namespace hb {
 
@@ -37,6 +39,22 @@ public:
     static constexpr float kSmallSize = 32;  // the smallest text shown
     static constexpr float kPanelRadius = 32;
     static constexpr float kButtonRadius = 24;
+    static constexpr float kDimAlpha = 0.4f;        // ink over the game behind a dialog
+    static constexpr float kDialogShowSec = 0.25f;  // slide and fade in (ease out)
+    static constexpr float kDialogHideSec = 0.2f;   // slide and fade out (ease in)
+    static constexpr float kDialogSlide = 96;       // how far a dialog slides up as it comes in
+
+    /// The parts of a dialog made by MakeDialog. The builder adds the content and the two
+    /// actions onto `panel`, whose children are placed from its bottom left.
+    struct Dialog {
+        engine::SceneObject& root;   // stretched over its layer, inactive; the screen goes here
+        engine::SceneObject& panel;  // the centred card
+        engine::Text& title;
+        engine::SceneObject& badge;  // the round icon holder on the card's top edge
+        engine::Button& close;       // the cross in the card's top right corner
+        engine::Button& outside;     // the dim over the game behind the card
+        engine::Animator& animator;  // slides and fades the card in and out
+    };
 
     /// `rgba` a shade darker (for outlines).
     static Color Darker(unsigned rgba, float amount = 0.22f);
@@ -89,6 +107,31 @@ public:
     /// Gives a button's face (MakeButton's or MakeRoundButton's image) the fill `rgba` and an
     /// outline a shade darker, keeping its rounding and shadow.
     static void PaintButton(engine::Image& face, unsigned rgba);
+    /// The label of a button made here.
+    static engine::Text& LabelOf(engine::Button& button);
+    /// The second choice beside a main button: a cream face with an ink label.
+    static engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* label, Vec2 centre,
+                                               Vec2 size);
+    /// A fully round chip or badge.
+    static engine::Image& MakeChip(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                   unsigned rgba);
+    /// SVG art of assets/art by its file name, fitted into the rectangle.
+    static engine::Image& MakeArt(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                  const char* art);
+    /// A white card with a caption (a text key) over a big value; returns the value's label.
+    static engine::Text& MakeStat(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
+                                  const char* captionKey, unsigned valueRgba);
+    /// A dialog card of `panelSize` in the middle of `parent` over a dim, with a title, an icon
+    /// badge and a close cross, sliding and fading in and out. Built hidden.
+    static Dialog MakeDialog(engine::SceneObject& parent, const char* name, Vec2 panelSize);
+    /// Hands the dialog's title, close cross, dim and motion to its screen.
+    template <class T>
+    static void Connect(AbstractDialogScreen<T>& screen, const Dialog& dialog) {
+        screen.SetAnimator(dialog.animator);
+        screen.SetName(&dialog.title);
+        screen.SetClose(&dialog.close);
+        screen.SetOutClick(&dialog.outside);
+    }
 };
 
 }  // namespace hb

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "app/AdPlaceholderPresenter.h"
@@ -9,56 +11,54 @@
 namespace hb {
 namespace {
 
-// An ad-priced shop item bought in the game scene: the local network shows its video on the
-// placeholder, and the placeholder's end finishes it.
-TEST(AdPlaceholderPresenter, AVideoOnThePlaceholderPaysWhenWatchedToTheEndOnly) {
-    const struct {
-        const char* what;
-        bool watched;
-        double wantDiamonds;
-    } cases[] = {{"watched", true, 5}, {"skipped", false, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        testing::GameSceneFixture f;
-        ShopScreen& shop = ShopScreenBuilder::Build(f.context);
-        AdPlaceholder& ad = AdPlaceholderBuilder::Build(f.context);
-        AdPlaceholderPresenter presenter(*f.adNetwork, ad);
-        f.adNetwork->SetPresenter(&presenter);
-        f.SavePlayer({"place1"}, 0, 0);
-        f.Start();
-        f.gui.Get<MainScreenModel>()->ShowMoreHard();
-        f.Frame();
-        f.Tap(shop.Items().front()->PurchaseButton()->Object());
+// The local network's ads on the placeholder in the game scene.
+class AdPlaceholderPresenterTest : public testing::GameSceneFixture {
+protected:
+    AdPlaceholderPresenterTest() : ad(AdPlaceholderBuilder::Build(context)), presenter(*adNetwork, ad) {
+        adNetwork->SetPresenter(&presenter);
+    }
+    ~AdPlaceholderPresenterTest() override { adNetwork->SetPresenter(nullptr); }
+    engine::SceneObject& Part(const char* part) const {
+        return *ad.Object().FindChild(std::string("Screen/SafeArea/") + part);
+    }
+
+    ShopScreen& shop = ShopScreenBuilder::Build(context);
+    AdPlaceholder& ad;
+    AdPlaceholderPresenter presenter;
+};
+
+// An ad-priced shop item bought: the video shows on the placeholder and pays when watched.
+TEST_F(AdPlaceholderPresenterTest, AVideoOnThePlaceholderPaysWhenWatchedToTheEndOnly) {
+    SavePlayer({"place1"}, 0, 0);
+    Start();
+    gui.Get<MainScreenModel>()->ShowMoreHard();
+    Frame();
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        Tap(shop.Items().front()->PurchaseButton()->Object());
         ASSERT_TRUE(ad.Showing());
         EXPECT_EQ(ad.Placement(), "freeDiamonds");
-
-        if (c.watched) {
-            f.headless->Step(AdPlaceholder::RewardedSeconds);
-            f.Tap(*f.scene.Find("Canvas/Overlay/AdPlaceholder/Screen/SafeArea/CollectButton"));
+        if (watched) {
+            headless->Step(AdPlaceholder::RewardedSeconds);
+            Tap(Part("CollectButton"));
         } else {
-            f.Tap(*f.scene.Find("Canvas/Overlay/AdPlaceholder/Screen/SafeArea/SkipButton"));
+            Tap(Part("SkipButton"));
         }
-        f.Frames(2);
+        Frames(0.1);
         EXPECT_FALSE(ad.Showing());
-        EXPECT_FALSE(f.adNetwork->ShowingRewarded());
-        EXPECT_EQ(f.Balance("Hard"), c.wantDiamonds);
-        f.adNetwork->SetPresenter(nullptr);
+        EXPECT_FALSE(adNetwork->ShowingRewarded());
+        EXPECT_EQ(Balance("Hard"), watched ? 5 : 0);
     }
 }
 
-TEST(AdPlaceholderPresenter, AnInterstitialShowsOnThePlaceholderAndClosesInTheNetwork) {
-    testing::GameSceneFixture f;
-    AdPlaceholder& ad = AdPlaceholderBuilder::Build(f.context);
-    AdPlaceholderPresenter presenter(*f.adNetwork, ad);
-    f.adNetwork->SetPresenter(&presenter);
-    f.Start();
-    f.adNetwork->ShowInterstitial("Default");
+TEST_F(AdPlaceholderPresenterTest, AnInterstitialShowsOnThePlaceholderAndClosesInTheNetwork) {
+    Start();
+    adNetwork->ShowInterstitial("Default");
     ASSERT_TRUE(ad.Showing());
-    f.headless->Step(AdPlaceholder::InterstitialSeconds);
-    f.Tap(*f.scene.Find("Canvas/Overlay/AdPlaceholder/Screen/SafeArea/CloseButton"));
+    headless->Step(AdPlaceholder::InterstitialSeconds);
+    Tap(Part("CloseButton"));
     EXPECT_FALSE(ad.Showing());
-    EXPECT_FALSE(f.adNetwork->ShowingInterstitial());
-    f.adNetwork->SetPresenter(nullptr);
+    EXPECT_FALSE(adNetwork->ShowingInterstitial());
 }
 
 }  // namespace

@@ -47,6 +47,22 @@ TEST(CommandLine, ReadsTheStartTimeAsMillisecondsOrAUtcDate) {
     }
 }
 
+TEST(CommandLine, SimulateTakesDaysAPlayerAndAFolder) {
+    const CommandLine c = CommandLine::Parse({"--simulate", "0.5", "--player=no-ads", "--out", "runs/a"});
+    EXPECT_EQ(c.SimulateDays, 0.5);
+    EXPECT_EQ(c.Player, PlayerKind::NoAds);
+    EXPECT_EQ(c.Out, "runs/a");
+
+    const CommandLine plain = CommandLine::Parse({"--simulate", "30"});
+    EXPECT_EQ(plain.SimulateDays, 30);
+    EXPECT_FALSE(plain.Player) << "the active player unless told";
+    EXPECT_FALSE(plain.Out) << "no files unless told";
+    for (const PlayerKind kind : {PlayerKind::Active, PlayerKind::NoAds, PlayerKind::Idle}) {
+        const std::string name(PlayerKindName(kind));
+        EXPECT_EQ(CommandLine::Parse({"--simulate", "1", "--player", name}).Player, kind) << name;
+    }
+}
+
 TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
     const struct {
         std::vector<std::string> args;
@@ -82,6 +98,15 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--headless", "--start-time", "2026-01-01 08:00:00"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "2026-1-01"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "tomorrow"}, "--start-time needs milliseconds"},
+        {{"--export", "a.json", "--import", "b.json"}, "--export and --import run alone"},
+        {{"--headless", "--import", "b.json"}, "--export and --import run alone"},
+        {{"--simulate", "0"}, "--simulate needs a number of days above 0"},
+        {{"--simulate", "3651"}, "--simulate needs a number of days"},
+        {{"--simulate", "a week"}, "--simulate needs a number of days"},
+        {{"--simulate", "1", "--player", "lazy"}, "--player needs active, no-ads or idle, not \"lazy\""},
+        {{"--player", "idle"}, "--player needs --simulate"},
+        {{"--simulate", "1", "--headless"}, "--simulate runs on its own"},
+        {{"--out", "dir"}, "--out needs --simulate"},
     };
     for (const auto& c : cases) {
         std::string joined;

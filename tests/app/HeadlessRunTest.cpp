@@ -13,7 +13,10 @@
 #include <sys/wait.h>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessGame.h"
 #include "core/data/DataReader.h"
+#include "core/data/SaveBackups.h"
+#include "platform/InstanceLock.h"
 #include "platform/LogFile.h"
 #include "platform/SqlitePreferencesStore.h"
 #include "support/FileLines.h"
@@ -57,9 +60,11 @@ protected:
         return RunGame("--headless --data-dir " + data.Path().string() + " " + extra, scratch);
     }
 
+    SqlitePreferencesStore Store() const {
+        return SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName);
+    }
     PlayerState StoredState() const {
-        const SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        const std::optional<std::string> text = store.Get(DataReader::STATE_KEY);
+        const std::optional<std::string> text = Store().Get(DataReader::STATE_KEY);
         EXPECT_TRUE(text);
         return DataReader::GetObject<PlayerState>(text.value_or("{}"), DataReader::STATE_KEY);
     }
@@ -76,8 +81,7 @@ TEST_F(HeadlessRun, StartsSavesAndPrintsOneSummaryLine) {
                                                 "reborn 0; boosts running 0 timed, 0 permanent; "
                                                 "tutorial [^;]+; save new\n$")))
         << first.out;
-    EXPECT_TRUE(
-        SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName).Has("PlayerStateData"));
+    EXPECT_TRUE(Store().Has("PlayerStateData"));
 
     const RunResult second = Run();
     ASSERT_EQ(second.exitCode, 0) << second.err;
@@ -110,20 +114,20 @@ TEST_F(HeadlessRun, PlaysOnAVirtualClockAndTheNextRunContinuesWithOfflineIncome)
 }
 
 // The economy and the offline catch-up pinned on a fixed clock: a change of any figure fails.
-// After the reset at about four minutes, the hour away pays the automated first place's cycles.
+// No reset comes in five minutes; the hour away pays the three automated places' cycles.
 TEST_F(HeadlessRun, RunsFromAFixedStartRepeatTheirSummaryExactly) {
     const struct {
         const char* args;
         const char* want;
     } runs[] = {
         {"--seconds 300",
-         "heartbloom: places 5/9 built (place1 L154 auto, place2 L55, place3 L39, place4 L22, place5 L2); "
-         "soft 132.5K, hard 16, prestige 52; reborn 1; boosts running 1 timed, 1 permanent; tutorial "
+         "heartbloom: places 4/9 built (place1 L18 auto, place2 L16 auto, place3 L11 auto, place4 L6); "
+         "soft 2.293M, hard 9, prestige 0; reborn 0; boosts running 1 timed, 4 permanent; tutorial "
          "upgrade-1; played 00:05:00; save new"},
         {"--seconds 60 --away 3600",
-         "heartbloom: places 5/9 built (place1 L156 auto, place2 L56, place3 L41, place4 L24, place5 L3); "
-         "soft 110.9K, hard 2, prestige 114; reborn 2; boosts running 1 timed, 2 permanent; tutorial "
-         "upgrade-1; played 00:01:00; offline income 16.35M over 01:00:00; save loaded"},
+         "heartbloom: places 5/9 built (place1 L19 auto, place2 L17 auto, place3 L12 auto, place4 L7, "
+         "place5 L1); soft 5.666M, hard 10, prestige 0; reborn 0; boosts running 1 timed, 4 permanent; "
+         "tutorial upgrade-1; played 00:01:00; offline income 8.884M over 01:00:00; save loaded"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.args);
@@ -160,19 +164,47 @@ TEST_F(HeadlessRun, VersionPrintsTheProjectVersion) {
     EXPECT_EQ(run.out, CommandLine::VersionLine() + "\n");
 }
 
-TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysSo) {
-    {
-        SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        store.Set("PlayerStateData", "{\"Exp\": ");
+// An unreadable save is kept; the game goes on from the newest backup, or anew without one.
+TEST_F(HeadlessRun, AnUnreadableSaveIsKeptAndTheSummarySaysWhatIsPlayed) {
+    for (const bool withBackups : {false, true}) {
+        SCOPED_TRACE(withBackups ? "with backups" : "without backups");
+        if (withBackups) {
+            ASSERT_EQ(Run("--seconds 40").exitCode, 0);  // its autosaves leave backups
+        }
+        Store().Set("PlayerStateData", "{\"Exp\": ");
+        const RunResult run = Run();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::smatch keys;
+        ASSERT_TRUE(std::regex_search(run.out, keys,
+                                      std::regex("; save unreadable, kept under (PlayerStateData[^,]+), "
+                                                 "(started anew|restored from (PlayerStateData\\.backup\\."
+                                                 "recent\\.[0-9]+))\n$")))
+            << run.out;
+        EXPECT_EQ(Store().Get(keys[1]), "{\"Exp\": ");
+        EXPECT_EQ(keys[3].matched, withBackups);
+        if (withBackups) {
+            SqlitePreferencesStore store = Store();
+            EXPECT_EQ(SaveBackups(store).NewestFirst().front(), keys[3]);
+        }
     }
-    const RunResult run = Run();
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::smatch key;
-    ASSERT_TRUE(
-        std::regex_search(run.out, key, std::regex("save unreadable, kept under (PlayerStateData[^,]+)")))
-        << run.out;
-    SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-    EXPECT_EQ(store.Get(key[1]), "{\"Exp\": ");
+}
+
+// An infinite clock stamp made the first frame loop forever; such stamps are ignored and the
+// clock starts at the system time.
+TEST_F(HeadlessRun, AClockStampThatIsNotFiniteOrBeforeTheGameIsIgnored) {
+    ASSERT_EQ(Run().exitCode, 0);
+    for (const char* stamp : {"inf", "nan", "-1e15", "12x"}) {
+        SCOPED_TRACE(stamp);
+        Store().Set(HeadlessGame::GameTimeKey, stamp);
+        const RunResult run = Run("--seconds 2");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("; played 00:00:02; save loaded"), std::string::npos) << run.out;
+        const std::vector<std::string> log = FileLines(data.Path() / LogFile::FileName);
+        EXPECT_NE(
+            std::find(log.begin(), log.end(),
+                      std::string("warning: [Headless] Ignoring an unreadable HeadlessGameTime: ") + stamp),
+            log.end());
+    }
 }
 
 TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
@@ -199,6 +231,56 @@ TEST_F(HeadlessRun, BadGameDataStopsWithExitTwoNamingTheFileAndPlace) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.empty()) << run.out;
         EXPECT_NE(run.err.find(c.wantInMessage), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(HeadlessRun, ASecondCopyOnTheSameDataDirectoryIsRefusedAndTouchesNothing) {
+    const InstanceLock running(data.Path());
+    const RunResult second = Run("--seconds 5");
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_TRUE(second.out.empty()) << second.out;
+    EXPECT_EQ(second.err,
+              "heartbloom: cannot start: another Heartbloom is running with " + data.Path().string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / SqlitePreferencesStore::FileName));
+}
+
+TEST_F(HeadlessRun, GameDataWhoseReferencesDoNotHoldStopsAtStartWithExitTwo) {
+    const std::filesystem::path assets = scratch.Path() / "assets";
+    const struct {
+        const char* file;
+        const char* shipped;  // replaced in the shipped document by `broken`
+        const char* broken;
+        const char* wantInMessage;
+    } cases[] = {
+        {"Balance.json", R"("ResetRequirement": { "PlaceTaken": "place6" })",
+         R"("ResetRequirement": { "PlaceTaken": "place66" })",
+         "Balance.json, Common.ResetRequirement.PlaceTaken: unknown place \"place66\""},
+        {"Balance.json", R"("MaxGeneratorLevels": [25, 25, 50, 100])", R"("MaxGeneratorLevels": [])",
+         "Balance.json, Common.MaxGeneratorLevels: needs a level cap for each of the 4 skills, but lists 0"},
+        {"Shop.json", R"("Reward": "genieReward")", R"("Reward": "genieGift")",
+         "Shop.json, Categories.special.Items.genie.Reward: unknown reward \"genieGift\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wantInMessage);
+        std::filesystem::copy(
+            HEARTBLOOM_ASSETS_DIR, assets,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::stringstream read;
+        read << std::ifstream(assets / c.file).rdbuf();
+        std::string text = read.str();
+        const std::size_t at = text.find(c.shipped);
+        ASSERT_NE(at, std::string::npos) << "the shipped " << c.file << " changed";
+        text.replace(at, std::string_view(c.shipped).size(), c.broken);
+        std::ofstream(assets / c.file, std::ios::trunc) << text;
+
+        const RunResult run = Run("--seconds 60 --assets " + assets.string());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find("heartbloom: cannot start: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.wantInMessage), std::string::npos) << run.err;
+        EXPECT_FALSE(
+            SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName).Has(DataReader::STATE_KEY))
+            << "stopped before any play or save";
     }
 }
 

@@ -24,7 +24,8 @@ inline const std::vector<LayerRule> kLayerRules = {
     {"engine", {"engine/core", "engine/anim", "engine/events", "engine/layout", "engine/ui", "engine/utils", "engine/world", "engine/headless"}, {"core"}, {}},
     {"engine_sdl", {"engine/sdl"}, {"core", "engine"}, {"SDL", "fontconfig"}},
     {"game", {"input", "views", "effects", "scene", "ui"}, {"core", "logic", "engine"}, {}},
-    {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game"}, {"SDL"}},
+    {"app", {"app"}, {"core", "platform", "logic", "engine", "engine_sdl", "game", "tools"}, {"SDL"}},
+    {"tools", {"tools"}, {"core", "platform", "logic", "engine", "game", "app"}, {}},
 };
 // clang-format on
 

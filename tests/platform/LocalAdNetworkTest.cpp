@@ -55,6 +55,14 @@ TEST_F(LocalAdNetworkTest, RewardedVideoReportsItsRewardBeforeItsClosing) {
     network.FinishRewarded(false);
     network.DeliverEvents();
     EXPECT_EQ(events, (std::vector<std::string>{"unavailable", "closed", "available"}));  // no reward
+
+    events.clear();
+    network.SetFill(false);
+    network.ShowRewardedVideo("shopVideo");
+    network.DeliverEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"unavailable", "failed: no rewarded video available"}));
+    network.SetFill(true);
+    EXPECT_TRUE(network.IsRewardedVideoAvailable()) << "a video at once";
 }
 
 TEST_F(LocalAdNetworkTest, RequestsFindAdsAtTheFillRateAndTryAgainLater) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -112,6 +113,20 @@ TEST_F(PushSdkTest, ClearingRemovesOnlyTheShownNotifications) {
     now += 3'600'000;  // the later one is shown by now
     sdk.ClearShownNotifications();
     EXPECT_TRUE(FileLines(Outbox()).empty());
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{PushSdk::DeviceFileName, PushSdk::OutboxFileName}))
+        << "no temporary file is left";
+}
+
+TEST_F(PushSdkTest, ADeviceIdThatCannotBeKeptIsAWarningAndTheStartGoesOn) {
+    std::filesystem::create_directories(dir.Path() / PushSdk::DeviceFileName / "in-the-way");
+    sdk.StartInit(AppId);
+    EXPECT_EQ(sdk.SubscriptionUserId().size(), 36u);
+    EXPECT_TRUE(log.Contains("[PushSdk] the device id is new at every start: cannot write"));
 }
 
 TEST_F(PushSdkTest, AStartWithoutAppIdFails) { EXPECT_THROW(sdk.StartInit(""), std::invalid_argument); }

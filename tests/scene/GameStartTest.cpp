@@ -7,20 +7,16 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/utils/DiContainer.h"
 #include "initialization/ServiceHolder.h"
-#include "platform/BuildSettings.h"
 #include "platform/LocalAdNetwork.h"
-#include "platform/TextResources.h"
 #include "scene/GameInstaller.h"
 #include "scene/Initializator.h"
+#include "scene/ShippedPlatform.h"
 #include "services/logic/LogicService.h"
 #include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
-#include "services/tutorial/InputReceiver.h"
 #include "services/tutorial/TutorialExecutor.h"
 #include "settings/SoundManager.h"
 #include "settings/Vibrator.h"
-#include "support/MemoryPreferencesStore.h"
-#include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
 #include "ui/DuplicateIncomeModel.h"
 #include "ui/GuiScene.h"
@@ -49,28 +45,12 @@ public:
 // The game's own chain over the shipped assets, on a headless scene set up as the game's: the
 // start-up objects and the screen manager (no screens), with the platform pieces a composition
 // root sets.
-class GameStartTest : public ::testing::Test {
+class GameStartTest : public ::testing::Test, protected testing::ShippedPlatform {
 protected:
     GameStartTest() {
-        ServiceHolder::Reset();
-        Scheduler::Reset();
-        ServiceHolder::Time() = clock;
-        ServiceHolder::Preferences() = store;
-        ServiceHolder::Resources() = std::make_shared<TextResources>(HEARTBLOOM_ASSETS_DIR);
-        ServiceHolder::DataDir() = dir.Path();
-        ServiceHolder::BuildSettings() = std::make_shared<BuildSettings>(
-            BuildSettings::Load(std::filesystem::path(HEARTBLOOM_ASSETS_DIR) / BuildSettings::FileName));
-        ServiceHolder::AdNetwork() = adNetwork;
         initializator.SetGameInstaller(installer);
         initializator.SetTempSpeedupModule(std::make_shared<TempSpeedupModule>(gameClock));
         installer.SetInitializator(initializator);
-    }
-    ~GameStartTest() override {
-        headless.reset();  // the models before the services they hold
-        ServiceHolder::Reset();
-        Scheduler::Reset();
-        DataReader::Reset();
-        InputReceiver::Reciever().clear();  // the tutorial's first step blocks input
     }
 
     /// A screen of the scene on an inactive object, writing to `screens`.
@@ -84,11 +64,6 @@ protected:
         return store->Get(DataReader::STATE_KEY) == DataReader::GetData(*ServiceHolder::Logic()->State());
     }
 
-    testing::TempDir dir;
-    std::shared_ptr<ManualTimeUtils> clock = std::make_shared<ManualTimeUtils>(1'700'000'000'000);
-    std::shared_ptr<testing::MemoryPreferencesStore> store =
-        std::make_shared<testing::MemoryPreferencesStore>();
-    std::shared_ptr<LocalAdNetwork> adNetwork = std::make_shared<LocalAdNetwork>();
     StillGameClock gameClock;
     std::unique_ptr<engine::HeadlessEngine> headless = std::make_unique<engine::HeadlessEngine>();
     engine::SceneObject& game = headless->engine.GetScene().CreateObject("Game");

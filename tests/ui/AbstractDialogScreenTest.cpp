@@ -18,14 +18,16 @@ engine::Button& ButtonOn(testing::GuiScene& ui, const char* name) {
     return ui.headless.engine.GetScene().CreateUiObject(name).AddComponent<engine::Button>();
 }
 
-TEST(AbstractDialogScreen, AcceptAnswersOkCancelAndOutsideClickAnswerCancel) {
+TEST(AbstractDialogScreen, AcceptAnswersOkCancelCloseAndOutsideClickAnswerCancel) {
     testing::GuiScene ui;
     auto& dialog = ui.AddDialog<DialogModel>("dialog");
     engine::Button& accept = ButtonOn(ui, "Accept");
     engine::Button& cancel = ButtonOn(ui, "Cancel");
+    engine::Button& close = ButtonOn(ui, "Close");
     engine::Button& outside = ButtonOn(ui, "Outside");
     dialog.SetAccept(&accept);
     dialog.SetCancel(&cancel);
+    dialog.SetClose(&close);
     dialog.SetOutClick(&outside);
     DialogModel& model = ui.gui.AddModel(std::make_unique<DialogModel>());
     ui.gui.Init();
@@ -33,8 +35,10 @@ TEST(AbstractDialogScreen, AcceptAnswersOkCancelAndOutsideClickAnswerCancel) {
 
     accept.OnClick().Invoke();
     cancel.OnClick().Invoke();
+    close.OnClick().Invoke();
     outside.OnClick().Invoke();
-    EXPECT_THAT(ui.log, ElementsAre("dialog:init", "dialog:ok", "dialog:cancel", "dialog:cancel"));
+    EXPECT_THAT(ui.log,
+                ElementsAre("dialog:init", "dialog:ok", "dialog:cancel", "dialog:cancel", "dialog:cancel"));
 }
 
 TEST(AbstractDialogScreen, ButtonsLeftUnsetAreSkipped) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -77,15 +78,33 @@ TEST_F(GenieDialogModelTest, ApplyingBuysTheGenieClosesAndReports) {
     EXPECT_THAT(Reported(), Contains("GenieConfirm"));
 }
 
-TEST_F(GenieDialogModelTest, WithoutAVideoTheOfferStaysOpenUnconfirmed) {
-    GenieDialogModel model(shopModule, boosts, ui.gui, shopData, balance, ads);
-    ui.gui.Show<GenieDialogModel>(true);
-    ads.allowed = false;
-    EXPECT_FALSE(model.CanApply());
-    model.Apply(nullptr);
-    EXPECT_TRUE(ui.gui.IsShown<GenieDialogModel>());
-    EXPECT_THAT(Reported(), ::testing::Not(Contains("GenieConfirm")));
-    EXPECT_THAT(log, ::testing::Not(Contains("boost Genie written")));
+TEST_F(GenieDialogModelTest, WhileBlockedTheOfferStaysOpenUnconfirmedAndSaysWhy) {
+    const struct {
+        const char* what;
+        bool videoReady;
+        bool boughtBefore;  // the item sells once
+        const char* reason;
+    } cases[] = {
+        {"no video", false, false, "GenieNoVideo"},
+        {"bought before", true, true, "GenieResting"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GenieDialogModel model(shopModule, boosts, ui.gui, shopData, balance, ads);
+        state->PruchasedItems.clear();
+        if (c.boughtBefore) {
+            state->PruchasedItems["genie"] = 0;
+        }
+        ads.allowed = c.videoReady;
+        log.clear();
+        stats->events.clear();
+        ui.gui.Show<GenieDialogModel>(true);
+        EXPECT_EQ(model.BlockedReason(), std::optional<std::string>(c.reason));
+        model.Apply(nullptr);
+        EXPECT_TRUE(ui.gui.IsShown<GenieDialogModel>());
+        EXPECT_THAT(Reported(), ::testing::Not(Contains("GenieConfirm")));
+        EXPECT_THAT(log, ::testing::Not(Contains("boost Genie written")));
+    }
 }
 
 TEST_F(GenieDialogModelTest, FollowsTheGenieBoostsEnd) {

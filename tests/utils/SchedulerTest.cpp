@@ -88,6 +88,32 @@ TEST_F(SchedulerTest, DisposedActionNeverRunsAndLeavesWhenDue) {
     EXPECT_EQ(Scheduler::QueuedCount(), 0u);
 }
 
+TEST_F(SchedulerTest, NextDueTimeIsTheEarliestActionStillToRun) {
+    EXPECT_EQ(Scheduler::NextDueTime(), std::nullopt);
+    Scheduler::After(50, Record("late"));
+    ScheduleHandle early = Scheduler::After(20, Record("early"));
+    Scheduler::After(30, Record("middle"));
+    EXPECT_EQ(Scheduler::NextDueTime(), clock.Now() + 20);
+
+    early.Dispose();  // still queued, but it will never run
+    EXPECT_EQ(Scheduler::NextDueTime(), clock.Now() + 30);
+
+    // Left out by their times, one action for each time listed.
+    Scheduler::After(30, Record("middle twin"));
+    const double middle[] = {clock.Now() + 30};
+    EXPECT_EQ(Scheduler::NextDueTime(middle), clock.Now() + 30);
+    const double bothMiddles[] = {clock.Now() + 30, clock.Now() + 30, clock.Now() + 20};
+    EXPECT_EQ(Scheduler::NextDueTime(bothMiddles), clock.Now() + 50);
+    const double everything[] = {clock.Now() + 30, clock.Now() + 30, clock.Now() + 50};
+    EXPECT_EQ(Scheduler::NextDueTime(everything), std::nullopt);
+
+    Scheduler::Start();
+    clock.Advance(30);  // moving straight to the due time runs it and nothing later
+    Scheduler::DoUpdate();
+    EXPECT_EQ(ran, (std::vector<std::string>{"middle", "middle twin"}));
+    EXPECT_EQ(Scheduler::NextDueTime(), clock.Now() + 20);
+}
+
 TEST_F(SchedulerTest, ExecuteRunsNowAndKeepsTheEntry) {
     Scheduler::Start();
     const ScheduleHandle handle = Scheduler::After(10, Record("action"));

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <rapidjson/stringbuffer.h>
-
 #include "core/data/JsonReader.h"
 #include "core/data/JsonWriter.h"
 #include "core/data/LoadResult.h"
@@ -24,7 +22,7 @@ public:
     /// infinities as null.
     template <class T>
     static std::string GetData(const T& obj) {
-        rapidjson::StringBuffer text;
+        JsonTextBuffer text;
         JsonWriter(text).Write(obj);
         return std::string(text.GetString(), text.GetSize());
     }

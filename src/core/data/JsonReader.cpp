@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include <rapidjson/error/en.h>
-
 #include "core/data/BalanceData.h"
 #include "core/data/PlayerState.h"
 #include "core/data/ShopData.h"
@@ -23,31 +21,10 @@ constexpr std::array kRecordTypes{
     CategoryData::TypeName,     ShopCategoryItem::TypeName,   Reward::TypeName,
 };
 
-// Iterative: a stored text nested deep enough to exhaust the stack is an error, not a crash.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag |
-                                 rapidjson::kParseNanAndInfFlag | rapidjson::kParseFullPrecisionFlag;
-
 }  // namespace
 
 bool JsonReader::IsKnownRecordType(std::string_view typeName) {
     return std::find(kRecordTypes.begin(), kRecordTypes.end(), typeName) != kRecordTypes.end();
-}
-
-void JsonReader::Parse(std::string_view text, rapidjson::Document& document) const {
-    document.Parse<kParseFlags>(text.data(), text.size());
-    if (!document.HasParseError()) {
-        return;
-    }
-    const std::size_t offset = std::min(document.GetErrorOffset(), text.size());
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
-    std::string where = "line ";
-    where += std::to_string(line);
-    where += ", column ";
-    where += std::to_string(column);
-    throw DataError(source_, std::move(where), rapidjson::GetParseError_En(document.GetParseError()));
 }
 
 void JsonReader::Fail(const std::string& problem) const { throw DataError(source_, PathText(), problem); }

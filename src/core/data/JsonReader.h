@@ -8,6 +8,7 @@
 #include <rapidjson/document.h>
 
 #include "core/data/DataError.h"
+#include "core/data/JsonParser.h"
 #include "core/data/JsonTraits.h"
 
 namespace hb {
@@ -23,11 +24,11 @@ class JsonReader {
 public:
     explicit JsonReader(std::string_view sourceName) : source_(sourceName) {}
 
-    /// Parses `text` (comments, NaN and Infinity allowed) and reads it into `target`.
+    /// Parses `text` (see JsonParser) and reads it into `target`.
     template <class T>
     void ReadDocument(std::string_view text, T& target) {
-        rapidjson::Document document;
-        Parse(text, document);
+        JsonDocument document;
+        JsonParser::Parse(text, source_, document);
         Read(document, target);
     }
 
@@ -117,7 +118,6 @@ private:
         std::size_t index;
     };
 
-    void Parse(std::string_view text, rapidjson::Document& document) const;
     [[noreturn]] void Fail(const std::string& problem) const;
     std::string PathText() const;
     /// Checks a "$type" hint; `declared` is null for a map.

@@ -8,16 +8,20 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "core/data/JsonStackAllocator.h"
 #include "core/data/JsonTraits.h"
 
 namespace hb {
+
+/// The text JsonWriter writes into.
+using JsonTextBuffer = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, JsonStackAllocator>;
 
 /// Writes values as compact JSON: records as objects with "$type" first and then their fields
 /// in VisitFields order, maps as objects in map order, lists as arrays, doubles in their
 /// shortest round-trip form and NaN or infinities as null, an empty optional as null.
 class JsonWriter {
 public:
-    explicit JsonWriter(rapidjson::StringBuffer& out) : writer_(out) {}
+    explicit JsonWriter(JsonTextBuffer& out) : writer_(out) {}
 
     template <class T>
     void Write(const T& value) {
@@ -108,7 +112,7 @@ private:
         writer_.EndObject();
     }
 
-    rapidjson::Writer<rapidjson::StringBuffer> writer_;
+    rapidjson::Writer<JsonTextBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, JsonStackAllocator> writer_;
 };
 
 }  // namespace hb

@@ -1,8 +1,10 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 
@@ -273,15 +275,13 @@ double SdlPlatform::TimeSeconds() const {
 }
 
 void SdlPlatform::WaitForNextFrame(double targetFrameSeconds) {
-    if (targetFrameSeconds <= 0 || fixedStepSec_ > 0) {
+    if (fixedStepSec_ > 0) {
         return;
     }
-    const double now = TimeSeconds();
-    if (now < nextFrameDue_) {
-        SDL_Delay(static_cast<Uint32>((nextFrameDue_ - now) * 1000));
+    const double sleep = limiter_.SleepSeconds(TimeSeconds(), targetFrameSeconds);
+    if (sleep > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
-    // A late frame starts a new schedule instead of rushing to catch up.
-    nextFrameDue_ = std::max(nextFrameDue_, TimeSeconds() - targetFrameSeconds) + targetFrameSeconds;
 }
 
 Rect SdlPlatform::SafeArea() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/math/Rect.h"
+#include "engine/core/FrameLimiter.h"
 #include "engine/core/IPlatform.h"
 #include "engine/core/InputState.h"
 #include "engine/core/PlatformEvents.h"
@@ -40,8 +41,11 @@ public:
 
     void Poll(InputState& input, PlatformEvents& events) override;
     double TimeSeconds() const override;
+    /// Sleeps until the next frame is due (FrameLimiter), never spinning.
     void WaitForNextFrame(double targetFrameSeconds) override;
     Rect SafeArea() const override;
+    /// Whether the renderer's present waits for the display's refresh (SdlRenderer::Vsync()).
+    void SetVsync(bool vsync) { limiter_.SetVsync(vsync); }
 
     SDL_Window* Window() const { return window_; }
 
@@ -77,7 +81,7 @@ private:
     double fixedStepSec_ = 0;
     long long polls_ = 0;
     std::uint64_t counterStart_ = 0;
-    double nextFrameDue_ = 0;
+    FrameLimiter limiter_;
 };
 
 }  // namespace hb::engine

@@ -68,12 +68,16 @@ std::optional<SdlRenderer::QuadCopy> SdlRenderer::AxisAlignedCopy(const SDL_Vert
     }
     const float dx = b.position.x - a.position.x;
     const float dy = d.position.y - a.position.y;
+    // Edges on whole pixels, each rounded once, so quads that share an edge meet without a seam.
+    const float left = std::round(std::min(a.position.x, b.position.x));
+    const float right = std::round(std::max(a.position.x, b.position.x));
+    const float top = std::round(std::min(a.position.y, d.position.y));
+    const float bottom = std::round(std::max(a.position.y, d.position.y));
     return QuadCopy{static_cast<int>(std::lround(std::min(u0, u1))),
                     static_cast<int>(std::lround(std::min(v0, v1))),
                     static_cast<int>(std::lround(std::abs(u1 - u0))),
                     static_cast<int>(std::lround(std::abs(v1 - v0))),
-                    {std::min(a.position.x, b.position.x), std::min(a.position.y, d.position.y), std::abs(dx),
-                     std::abs(dy)},
+                    {left, top, right - left, bottom - top},
                     (dx < 0) != (u1 < u0),
                     (dy < 0) != (v1 < v0),
                     a.color.r,
@@ -86,7 +90,12 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SdlFont& font, Settings settings)
     : renderer_(CreateRenderer(window, settings.vsync)),
       font_(font),
       textCache_(renderer_, font, settings.textCacheLines),
-      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {}
+      shapeCache_(renderer_, settings.shapeCacheSize, settings.shapeCacheBytes) {
+    // The software renderer names vsync among its flags even when it was not asked for.
+    SDL_RendererInfo info;
+    vsync_ = settings.vsync && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (const UploadedTexture& uploaded : uploaded_) {

@@ -31,6 +31,7 @@ class SdlFont;
 class SdlRenderer : public IRenderer {
 public:
     struct Settings {
+        /// Presents wait for the display's refresh; off where frames must not wait (fixed steps).
         bool vsync = false;
         std::size_t textCacheLines = 256;        // rendered lines kept as textures
         std::size_t shapeCacheSize = 512;        // rasterised shapes kept as textures
@@ -57,6 +58,8 @@ public:
     void SetVectorArt(const VectorArt* art) { shapeCache_.SetArt(art); }
 
     SDL_Renderer* Handle() const { return renderer_; }
+    /// Whether vsync was asked for and the renderer presents with it.
+    bool Vsync() const { return vsync_; }
     const SdlTextCache& TextCache() const { return textCache_; }
     const SdlShapeCache& ShapeCache() const { return shapeCache_; }
 
@@ -93,6 +96,7 @@ private:
     void SaveScreenshot();
 
     SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
     SdlFont& font_;
     SdlTextCache textCache_;
     SdlShapeCache shapeCache_;

@@ -1,5 +1,6 @@
 #include "services/logic/CurrencyModule.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/data/CurrencyType.h"
@@ -7,7 +8,7 @@
 
 namespace hb {
 
-CurrencyModule::CurrencyModule() {
+CurrencyModule::CurrencyModule(double overflowAmount) : _overflowAmount(overflowAmount) {
     for (const char* type : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Prestige}) {
         _currencies.try_emplace(type, 0.0);
     }
@@ -37,10 +38,13 @@ double CurrencyModule::Balance(const std::string& type) const {
 void CurrencyModule::Receive(const std::string& type, double amount) {
     Observable<double>& observable = Stored(type);
     double& balance = (*_state->Currency.Currencies)[type];
-    balance += amount;
-    _state->Currency.TotalEarned[type] += amount;
+    balance = Capped(balance + amount);
+    double& total = _state->Currency.TotalEarned[type];
+    total = Capped(total + amount);
     observable.Set(balance);
 }
+
+double CurrencyModule::Capped(double value) const { return std::isfinite(value) ? value : _overflowAmount; }
 
 bool CurrencyModule::CanSpend(const std::string& type, double amount) const {
     if (!_currencies.contains(type)) {

@@ -9,10 +9,12 @@
 namespace hb {
 
 /// The wallet: the only code that changes the three stored balances ("Soft", "Hard",
-/// "Prestige"); mirrors each into an observable that lives as long as the module.
+/// "Prestige"); mirrors each into an observable that lives as long as the module. A balance or
+/// total that a receipt would make infinite takes `overflowAmount` (the balance's
+/// DefaultMaxIncome) instead.
 class CurrencyModule : public ICurrencyModule, public ILogicService {
 public:
-    CurrencyModule();
+    explicit CurrencyModule(double overflowAmount);
 
     CurrencyObservables& Currencies() override { return _currencies; }
     void Spend(const std::string& type, double amount) override;
@@ -28,6 +30,10 @@ private:
     Observable<double>& Stored(const std::string& type);
     double Balance(const std::string& type) const;
 
+    /// `value`, or the overflow amount when it is not finite.
+    double Capped(double value) const;
+
+    double _overflowAmount;
     std::shared_ptr<PlayerState> _state;
     CurrencyObservables _currencies;
 };

@@ -278,7 +278,7 @@ void Generator::ScheduleCompletion() {
             end = last + length;
         } while (end < now);
         _generator->LastCollectTime = last;
-        _stored.Set(stored);
+        _stored.Set(CappedStore(stored));
         if (!repeats) {
             return;
         }
@@ -289,7 +289,7 @@ void Generator::ScheduleCompletion() {
 
 void Generator::CompleteCycle() {
     CancelCompletion();  // first: a handler of the new store (a collect) may schedule the next cycle
-    _stored.Set(_generator->StoredCurrency + GetProduceAmount());
+    _stored.Set(CappedStore(_generator->StoredCurrency + GetProduceAmount()));
     const double length = GetProduceTime();
     if (_generator->IsAutomated && Repeats(length)) {
         _generator->LastCollectTime += length;
@@ -326,7 +326,7 @@ void Generator::SkipTime(double dataValue) {
     if (_generator->LastCollectTime + length < now + dataValue) {
         // The cycle is finished: exactly one batch, and its completion no longer comes.
         CancelCompletion();
-        _stored.Set(GetProduceAmount());
+        _stored.Set(CappedStore(GetProduceAmount()));
         _nextCollectTime.Set(now);
         return;
     }
@@ -354,7 +354,7 @@ void Generator::SimulateTill(double timeStamp) {
     }
     if (_generator->StoredCurrency == 0 && _generator->LastCollectTime + length <= timeStamp) {
         CancelCompletion();  // this cycle is paid here, never again by its completion
-        _stored.Set(GetProduceAmount());
+        _stored.Set(CappedStore(GetProduceAmount()));
     }
 }
 

@@ -44,7 +44,7 @@ public:
     Observable<bool>& IsActive() override { return _isActive; }
     Observable<bool>& IsUpgradeState() override { return _isUpgradeState; }
     Observable<double>& NextCollectTime() override { return _nextCollectTime; }
-    std::array<Observable<int>, 4>& Levels() override { return _levels; }
+    std::array<Observable<int>, SkillCount>& Levels() override { return _levels; }
     Observable<double>& Stored() override { return _stored; }
     const std::string& Name() const override { return _name; }
     const std::string& Description() const override { return _description; }
@@ -116,7 +116,7 @@ private:
     Observable<bool> _isActive{false};
     Observable<bool> _isUpgradeState{false};
     Observable<double> _nextCollectTime{0.0};
-    std::array<Observable<int>, 4> _levels;
+    std::array<Observable<int>, SkillCount> _levels;
     Observable<double> _stored{0.0};
     Observable<bool> _isAutmated{false};
     std::string _name;

@@ -14,6 +14,9 @@ namespace hb {
 /// Times are ms stamps of the logic clock; durations in milliseconds.
 class IGenerator {
 public:
+    /// Skills a generator levels up, each to its own cap.
+    static constexpr std::size_t SkillCount = 4;
+
     virtual ~IGenerator() = default;
 
     /// The cycle got shorter: after a milestone upgrade (`fromUpgrade` true) or a speed change.
@@ -26,7 +29,7 @@ public:
     /// Time stamp at which the current cycle ends.
     virtual Observable<double>& NextCollectTime() = 0;
     /// One level per skill.
-    virtual std::array<Observable<int>, 4>& Levels() = 0;
+    virtual std::array<Observable<int>, SkillCount>& Levels() = 0;
     virtual Observable<double>& Stored() = 0;
     virtual const std::string& Name() const = 0;
     virtual const std::string& Description() const = 0;

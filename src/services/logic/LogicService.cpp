@@ -6,6 +6,7 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/data/DataReader.h"
+#include "core/log/Logger.h"
 #include "services/ads/IAdsService.h"
 #include "services/logic/Calculator.h"
 #include "statistic/AllStats.h"
@@ -17,7 +18,7 @@ LogicService::LogicService(const BalanceData& balance, std::shared_ptr<PlayerSta
                            TempSpeedupModule& tempSpeedupModule, IAdsService& adService)
     : _balance(balance), _shopData(shopData), _timeUtils(timeUtils), _adService(adService) {
     _requirements = std::make_unique<hb::RequirementModule>();
-    _currency = std::make_unique<hb::CurrencyModule>();
+    _currency = std::make_unique<hb::CurrencyModule>(balance.Common.DefaultMaxIncome);
     _boosts = std::make_unique<hb::BoostsModule>(balance, timeUtils);
     _rewards = std::make_unique<hb::RewardsModule>(shopData, *_currency, *_boosts);
     _shop = std::make_unique<hb::ShopModule>(shopData, *_currency, *_rewards, *_requirements, ads, timeUtils);
@@ -62,7 +63,21 @@ void LogicService::SetState(std::shared_ptr<PlayerState> state) {
     _binding = false;
 }
 
-void LogicService::Save() { DataReader::SaveStateToPrefs(*_state); }
+void LogicService::Save() {
+    try {
+        DataReader::SaveStateToPrefs(*_state);
+    } catch (const std::runtime_error& error) {
+        if (_saveFailure.empty()) {
+            Logger::Error(std::string("[Save] ") + error.what() + "; play goes on and the save is retried");
+        }
+        _saveFailure = error.what();
+        return;
+    }
+    if (!_saveFailure.empty()) {
+        Logger::Info("[Save] the save is written again");
+        _saveFailure.clear();
+    }
+}
 
 void LogicService::SaveSoon() {
     if (!_pendingSave.Pending()) {
@@ -72,8 +87,8 @@ void LogicService::SaveSoon() {
 
 void LogicService::ScheduleAutosave() {
     _autosave = Scheduler::At(_timeUtils.Now() + AutosaveIntervalMs, [this] {
+        ScheduleAutosave();  // first: the chain goes on whatever the save does
         Save();
-        ScheduleAutosave();
     });
 }
 

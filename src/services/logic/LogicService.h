@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/data/BalanceData.h"
 #include "core/data/PlayerState.h"
@@ -29,6 +30,8 @@ class TempSpeedupModule;
 ///
 /// The state is saved after every purchase, reward and build, every `AutosaveIntervalMs` of
 /// play and at every prestige reset; each save is one transaction of the preferences store.
+/// A save that fails (a full disk) is logged once per streak of failures and play goes on; the
+/// next save tries again.
 class LogicService {
 public:
     static constexpr double AutosaveIntervalMs = 30'000;
@@ -54,6 +57,7 @@ public:
     /// the state of start-up.
     const std::shared_ptr<PlayerState>& State() const { return _state; }
     const BalanceData& Balance() const { return _balance; }
+    const hb::ShopData& Shop() const { return _shopData; }
     /// Prestige currency paid by the latest reset of this run; 0 before the first.
     Observable<double>& LastPrestige() { return _lastPrestige; }
 
@@ -61,6 +65,8 @@ public:
     /// up to each end, simulates up to now and starts production.
     void SetState(std::shared_ptr<PlayerState> state);
     void Save();
+    /// Why the latest save failed; empty once a save succeeds.
+    const std::string& SaveFailure() const { return _saveFailure; }
     /// `generatorId` is not read: a place has one kind of generator. Throws
     /// std::invalid_argument "Place {0} already taken" for a built place.
     void BuildGenerator(const PlaceId& placeId, const GeneratorId& generatorId);
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<GeneratorsModule> _generators;
 
     bool _binding = false;  // inside SetState: loading records is no build
+    std::string _saveFailure;
     ScheduleHandle _pendingSave;
     ScheduleHandle _autosave;
     std::unique_ptr<Unsubcriber> _rewardSaves;

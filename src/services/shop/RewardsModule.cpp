@@ -5,17 +5,14 @@
 #include "core/data/CurrencyType.h"
 
 namespace hb {
-namespace {
-
-bool IsRewardCurrency(const std::string& type) {
-    return type == CurrencyType::Soft || type == CurrencyType::Hard;
-}
-
-}  // namespace
 
 RewardsModule::RewardsModule(const ShopData& shopData, ICurrencyModule& currencyModule,
                              IBoostsModule& boostModule)
     : _shopData(shopData), _currencyModule(currencyModule), _boostModule(boostModule) {}
+
+bool RewardsModule::CanGrantCurrency(const std::string& type) {
+    return type == CurrencyType::Soft || type == CurrencyType::Hard;
+}
 
 const Reward& RewardsModule::GetGrantable(const std::string& rewardId) const {
     const auto found = _shopData.Rewards.find(rewardId);
@@ -23,7 +20,7 @@ const Reward& RewardsModule::GetGrantable(const std::string& rewardId) const {
         throw std::out_of_range("Unknown reward \"" + rewardId + "\"");
     }
     const Reward& reward = found->second;
-    if (reward.Currency && !IsRewardCurrency(reward.Currency->Type)) {
+    if (reward.Currency && !CanGrantCurrency(reward.Currency->Type)) {
         throw std::out_of_range("Reward \"" + rewardId + "\" pays currency \"" + reward.Currency->Type +
                                 "\"; only Soft and Hard can be granted");
     }

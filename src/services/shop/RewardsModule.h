@@ -18,6 +18,9 @@ class RewardsModule : public IRewardsModule, public ILogicService {
 public:
     RewardsModule(const ShopData& shopData, ICurrencyModule& currencyModule, IBoostsModule& boostModule);
 
+    /// Whether a reward may pay `type`: only "Soft" and "Hard".
+    static bool CanGrantCurrency(const std::string& type);
+
     /// The reward filed under `rewardId`, once it is known to be grantable. Throws
     /// std::out_of_range for a reward, boost or speed-up id missing from the data or a currency
     /// other than "Soft" and "Hard", so that nothing of it is applied (and nothing is paid for it).

@@ -13,13 +13,9 @@ namespace {
 
 constexpr double MsPerDay = 24.0 * 60 * 60 * 1000;
 
-bool IsWalletCurrency(const std::string& type) {
-    return type == CurrencyType::Soft || type == CurrencyType::Hard || type == CurrencyType::Prestige;
-}
-
 /// Only items with a price the shop can take are ever listed.
 bool IsListable(const ShopCategoryItem& item) {
-    return item.Price && (IsWalletCurrency(item.Price->Type) || item.Price->Type == CurrencyType::Ads);
+    return item.Price && (CurrencyType::InWallet(item.Price->Type) || item.Price->Type == CurrencyType::Ads);
 }
 
 // Listed items always have a price; value() turns a slip into an error instead of a bad read.
@@ -49,7 +45,7 @@ void ShopModule::Purchase(const ShopCategoryItem& item, std::function<void()> on
         return;
     }
     const Currency& price = *item.Price;
-    if (IsWalletCurrency(price.Type)) {
+    if (CurrencyType::InWallet(price.Type)) {
         _currencyModule.Spend(price.Type, price.ValueNum);
         FinalizePruchase(item);
         return;

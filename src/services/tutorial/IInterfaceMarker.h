@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/math/Rect.h"
 #include "core/reactive/Event.h"
@@ -12,6 +13,9 @@ namespace hb {
 /// The scene's marker component implements it.
 class IInterfaceMarker {
 public:
+    /// A shop card's marker id is this prefix and the card's item id.
+    static constexpr std::string_view ShopCardPrefix = "purchase-";
+
     virtual ~IInterfaceMarker() = default;
     virtual const std::string& Id() const = 0;
     /// One-shot: subscribers are dropped each time it fires.

@@ -21,7 +21,7 @@ void InterfaceMarker::Awake() {
 
 void InterfaceMarker::OnEnable() {
     if (_shopItem != nullptr) {
-        _id = "purchase-" + _shopItem->Id();
+        _id = std::string(ShopCardPrefix) + _shopItem->Id();
     }
     (_holder != nullptr ? *_holder : InterfaceMarkersHolder::Instance()).Register(*this);
 }

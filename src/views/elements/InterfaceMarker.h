@@ -25,7 +25,7 @@ enum class MarkerType { Down = 0, Click = 1 };
 /// Marks an interface element or scene object for the tutorial: registers under its id in the
 /// marker registry every time it is enabled (a later marker with the same id replaces it), and
 /// fires the one-shot Clicked event on a pointer-down (Down) or a completed click (Click).
-/// On a shop card its id becomes "purchase-" + the card's item id at every enable.
+/// On a shop card its id becomes ShopCardPrefix ("purchase-") + the card's item id at every enable.
 class InterfaceMarker : public engine::Cloneable<InterfaceMarker>,
                         public IInterfaceMarker,
                         public engine::IPointerDownHandler,

@@ -67,7 +67,7 @@ Look LookOf(std::string_view icon) {
         return {"shop-no-ads", nullptr, {}, BlushTint};
     }
     if (icon == "genie") {
-        return {"shop-lamp", nullptr, {}, VioletTint};
+        return {"genie", nullptr, {}, VioletTint};  // the genie himself
     }
     return {"heart", nullptr, {}, RoseTint};
 }

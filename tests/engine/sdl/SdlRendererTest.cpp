@@ -203,6 +203,20 @@ TEST_F(SdlRendererTest, MirroredAndPartialTextureQuadsKeepTheirTexels) {
     }
 }
 
+TEST_F(SdlRendererTest, TexturedQuadsSharingAFractionalEdgeLeaveNoSeam) {
+    const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
+    for (float edge : {60.3f, 60.5f, 60.7f, 61.49f}) {
+        SCOPED_TRACE(edge);
+        list_.Clear();
+        AddQuad({20.4f, 10, edge - 20.4f, 50}, {1, 0, 0, 1}, id);
+        AddQuad({edge, 10, 120.6f - edge, 50}, {1, 0, 0, 1}, id);
+        RenderFrame();
+        for (int x = 21; x < 120; ++x) {
+            ASSERT_EQ(Pixel(x, 35), (Rgb{255, 0, 0})) << "column " << x;
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, VertexColourTintsTheTexture) {
     const int id = textures_.Add("white", Texture{1, 1, {255, 255, 255, 255}, 1});
     AddQuad({0, 0, 100, 100}, {0, 1, 0, 1}, id);
@@ -372,6 +386,15 @@ TEST_F(SdlRendererTest, ShapesHaveSmoothRoundEdgesAndAreRasterisedOnce) {
     EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);
     RenderFrame();
     EXPECT_EQ(renderer_->ShapeCache().Rasterisations(), 1u);  // the same shape and size: cached
+}
+
+TEST_F(SdlRendererTest, VsyncOnlyWhenAskedFor) {
+    // The software renderer names vsync among its flags whether or not it was asked for.
+    EXPECT_FALSE(renderer_->Vsync());
+    renderer_.reset();  // one renderer per window
+    SdlRenderer::Settings settings;
+    settings.vsync = true;
+    EXPECT_TRUE(SdlRenderer(platform_->Window(), *font_, settings).Vsync());
 }
 
 TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePathReportsWhy) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -16,7 +17,7 @@ protected:
     double Balance(const char* type) { return wallet.Currencies().at(type).Value(); }
 
     std::shared_ptr<PlayerState> state = std::make_shared<PlayerState>();
-    CurrencyModule wallet;
+    CurrencyModule wallet{1e15};
 };
 
 }  // namespace
@@ -29,6 +30,15 @@ TEST_F(CurrencyModuleTest, ReceiveAddsToBalanceAndTotalSpendOnlyToBalance) {
     EXPECT_EQ(state->Currency.TotalEarned["Soft"], 100);
     wallet.Spend("Soft", 60);  // the whole balance
     EXPECT_EQ(Balance("Soft"), 0);
+}
+
+TEST_F(CurrencyModuleTest, AReceiptThatWouldOverflowLeavesTheOverflowAmount) {
+    wallet.Receive("Prestige", 1e308);
+    wallet.Receive("Prestige", 1e308);
+    EXPECT_EQ(Balance("Prestige"), 1e15);
+    EXPECT_EQ(state->Currency.TotalEarned["Prestige"], 1e15);
+    wallet.Receive("Soft", std::nan(""));
+    EXPECT_EQ(Balance("Soft"), 1e15);
 }
 
 TEST_F(CurrencyModuleTest, OverspendFailsWithItsMessageAndChangesNothing) {

@@ -80,7 +80,7 @@ protected:
     ManualTimeUtils time{kStart};
     BalanceData balance = SmallBalance();
     std::shared_ptr<PlayerState> state = PlayerState::CreateNew(balance, 0, 0, 0);
-    CurrencyModule wallet;
+    CurrencyModule wallet{balance.Common.DefaultMaxIncome};
     FakeBoostsModule boosts;
     FakeRewardsModule rewards;
     StillGameClock gameClock;

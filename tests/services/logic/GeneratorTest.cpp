@@ -240,6 +240,27 @@ TEST_F(GeneratorTest, SkipTimeOnAutomatedCycleCountsWholeCyclesUncapped) {
     }
 }
 
+// A batch too big for a double (here from a huge factor) makes a store the balance's default
+// on every way a store fills, never infinite.
+TEST_F(GeneratorTest, AStoreThatOverflowsInPlayTakesTheBalancesDefault) {
+    for (auto place = balance.Places.begin(); place != balance.Places.end(); ++place) {
+        place.value().IncomeFactor = 1e308;
+    }
+    Scheduler::Start();
+    Generator& completed = Built("p1");
+    Generator& caughtUp = Built("p2", true);
+    Generator& simulated = Built("p3");
+    Generator& skipped = Built("p4");
+    RunTo(kStart + 3.5 * kCycle);  // p1 completes; p2's overdue ends are caught up in a loop
+    simulated.SimulateTill(kStart + 3.5 * kCycle);
+    skipped.SkipTime(5 * kCycle);
+    for (Generator* generator : {&completed, &caughtUp, &simulated, &skipped}) {
+        EXPECT_EQ(generator->Stored().Value(), 12345) << generator->getPlaceId().Value();
+    }
+    RunTo(kStart + 4 * kCycle);
+    EXPECT_EQ(caughtUp.Stored().Value(), 12345);
+}
+
 TEST_F(GeneratorTest, SimulateTillAutomatedCountsWholeCycles) {
     Generator& generator = Built("p1", true);
     generator.SimulateTill(kStart - 1);  // before the cycle start: nothing

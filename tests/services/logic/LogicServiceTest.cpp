@@ -12,6 +12,7 @@
 #include "services/logic/StillGameClock.h"
 #include "services/logic/TempSpeedupModule.h"
 #include "statistic/AllStats.h"
+#include "support/FailingPreferencesStore.h"
 #include "support/MemoryPreferencesStore.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
@@ -146,6 +147,53 @@ TEST_F(LogicServiceTest, SavesEveryThirtySecondsOfPlay) {
     service.CurrencyModule().Receive("Soft", 3);
     AdvanceBy(30'000);
     EXPECT_EQ(Saved()->Currency.Currencies->at("Soft"), 60);
+}
+
+// A full disk for two minutes: the autosave chain and play go on, the failure is logged once,
+// and the first save after the disk has room writes the state; a later failure is a new streak.
+TEST_F(LogicServiceTest, AutosaveGoesOnThroughFailedWritesAndLogsEachStreakOnce) {
+    testing::FailingPreferencesStore failing;
+    DataReader::SetStore(failing, [this] { return clock.Now(); });
+    LogicService& service = Start();
+    service.BuildGenerator(PlaceId("p1"), GeneratorId("any"));
+    const std::string full = "cannot write the save in /data: the disk is full";
+    failing.failure = full;
+    LogCapture log;
+    for (int autosave = 0; autosave < 4; ++autosave) {
+        AdvanceBy(LogicService::AutosaveIntervalMs);
+    }
+    EXPECT_EQ(log.Count(full + "; play goes on and the save is retried"), 1);
+    EXPECT_EQ(service.SaveFailure(), full);
+    service.Generators().GetGenerator(PlaceId("p1")).Collect();
+    const double softWhileFull = Soft();
+    EXPECT_GT(softWhileFull, 40) << "the generator kept producing";
+
+    failing.failure.clear();
+    AdvanceBy(LogicService::AutosaveIntervalMs);
+    EXPECT_TRUE(service.SaveFailure().empty());
+    EXPECT_TRUE(log.Contains("[Save] the save is written again"));
+    DataReader::SetStore(failing.memory);
+    EXPECT_EQ(Saved()->Currency.Currencies->at("Soft"), softWhileFull);
+
+    DataReader::SetStore(failing, [this] { return clock.Now(); });
+    failing.failure = "cannot write the save in /data: the data directory is read-only";
+    AdvanceBy(LogicService::AutosaveIntervalMs);
+    EXPECT_EQ(log.Count("read-only; play goes on"), 1);
+}
+
+// A cycle start of -Infinity made the first frame's catch-up loop forever; loaded, it is taken as
+// now and the place pays one batch a cycle from there.
+TEST_F(LogicServiceTest, ASaveWithAnInfiniteCycleStartPlaysFromNow) {
+    store.Set(
+        DataReader::STATE_KEY,
+        R"({"Generators": {"p1": {"IsActive": true, "IsAutomated": true, "LastCollectTime": -Infinity}}})");
+    state = DataReader::LoadState(balance).state;
+    Start();
+    for (int frame = 0; frame < 5; ++frame) {
+        AdvanceBy(1000);
+    }
+    EXPECT_EQ(logic->Generators().GetGenerator(PlaceId("p1")).Stored().Value(), 50);
+    EXPECT_EQ(state->Generators.at("p1").LastCollectTime, kStart + 5000);
 }
 
 TEST_F(LogicServiceTest, StartUpCatchesUpAcrossTheBoostsThatEndedWhileAway) {

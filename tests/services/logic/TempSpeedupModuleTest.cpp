@@ -61,7 +61,7 @@ protected:
     ManualTimeUtils time{1'000};
     BalanceData balance;
     std::shared_ptr<PlayerState> state = std::make_shared<PlayerState>();
-    CurrencyModule currency;
+    CurrencyModule currency{1e15};
     BoostsModule boosts{balance, time};
     FakeAdsService ads;
     ShopData shop;

@@ -19,10 +19,10 @@ TEST(InterfaceMarkersHolder, GetAsyncCallsOnceWhenTheMarkerRegisters) {
         EXPECT_EQ(marker.Id(), "shop");
         ++calls;
     });
-    FakeMarker other("other");
+    PressableMarker other("other");
     holder.Register(other);
     EXPECT_EQ(calls, 0);
-    FakeMarker marker("shop");
+    PressableMarker marker("shop");
     holder.Register(marker);
     holder.Register(marker);
     EXPECT_EQ(calls, 1);
@@ -30,7 +30,7 @@ TEST(InterfaceMarkersHolder, GetAsyncCallsOnceWhenTheMarkerRegisters) {
 
 TEST(InterfaceMarkersHolder, ACallbackThatDestroysTheMarkerLeavesTheNextWaitingForANewOne) {
     InterfaceMarkersHolder holder;
-    std::optional<FakeMarker> first(std::in_place, "card");
+    std::optional<PressableMarker> first(std::in_place, "card");
     std::vector<std::string> calls;
     holder.GetAsync("card", [&](IInterfaceMarker&) {
         calls.push_back("destroys");
@@ -39,7 +39,7 @@ TEST(InterfaceMarkersHolder, ACallbackThatDestroysTheMarkerLeavesTheNextWaitingF
     holder.GetAsync("card", [&](IInterfaceMarker&) { calls.push_back("waits"); });
     holder.Register(*first);
     EXPECT_EQ(calls, (std::vector<std::string>{"destroys"}));
-    FakeMarker second("card");
+    PressableMarker second("card");
     holder.Register(second);
     EXPECT_EQ(calls, (std::vector<std::string>{"destroys", "waits"}));
 }
@@ -50,7 +50,7 @@ TEST(InterfaceMarkersHolder, AFailingCallbackIsLoggedAndTheOthersAreServed) {
     holder.GetAsync("ok", [](IInterfaceMarker&) { throw std::runtime_error("broken step"); });
     holder.GetAsync("ok", [&](IInterfaceMarker&) { ++served; });
     LogCapture capture;
-    FakeMarker marker("ok");
+    PressableMarker marker("ok");
     EXPECT_NO_THROW(holder.Register(marker));
     EXPECT_EQ(served, 1);
     EXPECT_TRUE(capture.Contains("broken step"));
@@ -58,7 +58,7 @@ TEST(InterfaceMarkersHolder, AFailingCallbackIsLoggedAndTheOthersAreServed) {
 
 TEST(InterfaceMarkersHolder, AGetAsyncOfARegisteredMarkerIsServedAtOnce) {
     InterfaceMarkersHolder holder;
-    FakeMarker marker("ok");
+    PressableMarker marker("ok");
     holder.Register(marker);
     int calls = 0;
     holder.GetAsync("ok", [&](IInterfaceMarker&) { ++calls; });
@@ -67,8 +67,8 @@ TEST(InterfaceMarkersHolder, AGetAsyncOfARegisteredMarkerIsServedAtOnce) {
 
 TEST(InterfaceMarkersHolder, TheMarkerRegisteredLastWinsAndAMissingIdIsAnError) {
     InterfaceMarkersHolder holder;
-    FakeMarker first("card");
-    FakeMarker second("card");
+    PressableMarker first("card");
+    PressableMarker second("card");
     holder.Register(first);
     holder.Register(second);
     EXPECT_EQ(&holder.Get("card"), &second);
@@ -77,7 +77,7 @@ TEST(InterfaceMarkersHolder, TheMarkerRegisteredLastWinsAndAMissingIdIsAnError) 
 
 TEST(InterfaceMarkersHolder, ADestroyedMarkerReadsAsNotRegistered) {
     InterfaceMarkersHolder holder;
-    std::optional<FakeMarker> marker(std::in_place, "gone");
+    std::optional<PressableMarker> marker(std::in_place, "gone");
     holder.Register(*marker);
     marker.reset();
     EXPECT_EQ(holder.Find("gone"), nullptr);

@@ -117,7 +117,7 @@ TEST_F(TutorialExecutorTest, ProgressIsStoredAtMilestonesAndTheLastStepCompletes
 }
 
 TEST_F(TutorialExecutorTest, ARestartBeforeAnyMilestoneResumesAtTheFirstStep) {
-    FakeMarker marker("go");
+    PressableMarker marker("go");
     InterfaceMarkersHolder::Instance().Register(marker);
     auto script = AtoBtoC();
     script[0].second.Done = Button("go");
@@ -169,7 +169,7 @@ TEST_F(TutorialExecutorTest, AReachedAmountCompletesAtOnceAndOnlyOnce) {
 
 TEST_F(TutorialExecutorTest, AButtonStepWaitsForItsMarkerAndOnePress) {
     Start({{"A", Step("B", Button("shop"))}, {"B", Step("", Place("p1"))}}, "A");
-    FakeMarker marker("shop");
+    PressableMarker marker("shop");
     InterfaceMarkersHolder::Instance().Register(marker);
     marker.Press();
     marker.Press();
@@ -178,7 +178,7 @@ TEST_F(TutorialExecutorTest, AButtonStepWaitsForItsMarkerAndOnePress) {
 }
 
 TEST_F(TutorialExecutorTest, ATriggerWithSeveralConditionsEndsItsStepOnceAndNeverALaterOne) {
-    FakeMarker marker("build");
+    PressableMarker marker("build");
     InterfaceMarkersHolder::Instance().Register(marker);
     Trigger both = Place("p1");
     both.ButtonClicked = "build";
@@ -197,7 +197,7 @@ TEST_F(TutorialExecutorTest, AConditionMetAtOnceLeavesTheExecutorsToTheNextStep)
     // A's amount is held already, so A ends while it is being armed; its button condition
     // must not take the interface executor from B, which waits on the same marker.
     currency.Receive("Soft", 100);
-    FakeMarker marker("ok");
+    PressableMarker marker("ok");
     InterfaceMarkersHolder::Instance().Register(marker);
     Trigger both = Soft(100);
     both.ButtonClicked = "ok";

@@ -10,7 +10,7 @@
 #include "core/data/GeneratorData.h"
 #include "services/logic/ICurrencyModule.h"
 #include "services/logic/IGeneratorsModule.h"
-#include "services/tutorial/IInterfaceMarker.h"
+#include "services/tutorial/PressableMarker.h"
 
 namespace hb {
 
@@ -128,21 +128,6 @@ public:
 
 private:
     CurrencyObservables _currencies;
-};
-
-class FakeMarker : public IInterfaceMarker {
-public:
-    explicit FakeMarker(std::string id) : _id(std::move(id)) {}
-    const std::string& Id() const override { return _id; }
-    Event<>& Clicked() override { return _clicked; }
-    Rect GetRect() const override { return {}; }
-    std::weak_ptr<const void> AliveToken() const override { return _alive; }
-    void Press() { _clicked.InvokeAndClear(); }
-
-private:
-    std::string _id;
-    Event<> _clicked;
-    std::shared_ptr<const int> _alive = std::make_shared<const int>(0);
 };
 
 }  // namespace hb

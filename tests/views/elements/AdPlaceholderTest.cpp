@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,83 +25,81 @@ private:
     std::vector<std::string>& _log;
 };
 
-// The placeholder in the overlay of a game scene (no start-up needed).
-struct AdScene {
-    AdScene() { f.Frame(); }  // the focus log starts
-    void Wait(double seconds) { f.headless->Step(seconds); }
-    bool Active(const char* part) const {
-        return f.scene.Find(std::string("Canvas/Overlay/AdPlaceholder/") + part)->ActiveInHierarchy();
+// The placeholder in the overlay of the game scene (no start-up needed).
+class AdPlaceholderTest : public testing::GameSceneFixture {
+protected:
+    AdPlaceholderTest() : ad(AdPlaceholderBuilder::Build(context)) {
+        scene.CreateObject("Focus").AddComponent<FocusLog>(focus);
+        Frame();  // the focus log starts
     }
+    void Wait(double seconds) { headless->Step(seconds); }
+    bool Showing() const { return ad.Object().FindChild("Screen")->ActiveSelf(); }
     engine::SceneObject& Part(const char* part) const {
-        return *f.scene.Find(std::string("Canvas/Overlay/AdPlaceholder/Screen/SafeArea/") + part);
+        return *ad.Object().FindChild(std::string("Screen/SafeArea/") + part);
+    }
+    std::function<void(bool)> Record() {
+        return [this](bool watched) { focus.push_back(watched ? "watched" : "closed early"); };
     }
 
-    testing::GameSceneFixture f;
-    AdPlaceholder& ad = AdPlaceholderBuilder::Build(f.context);
-    std::vector<std::string> log;
-    FocusLog& focus = f.scene.CreateObject("Focus").AddComponent<FocusLog>(log);
+    AdPlaceholder& ad;
+    std::vector<std::string> focus;  // the focus changes the game hears, and the ad's end
 };
 
-TEST(AdPlaceholder, ARewardedVideoPaysOnlyOnceItsCountdownHasRunOut) {
-    AdScene s;
-    s.ad.ShowRewarded("freeDiamonds",
-                      [&](bool watched) { s.log.push_back(watched ? "watched" : "closed early"); });
-    s.f.Frame();
-    EXPECT_TRUE(s.Active("Screen"));
-    EXPECT_TRUE(s.f.Shows("Advertisement"));
-    EXPECT_TRUE(s.f.Shows("Reward in 5 s"));
-    EXPECT_FALSE(s.Part("CloseButton").ActiveSelf()) << "no way out but the skip yet";
-    EXPECT_TRUE(s.Part("SkipButton").ActiveSelf());
-    s.ad.Close();
-    s.Wait(4.9);
-    EXPECT_TRUE(s.f.Shows("Reward in 1 s"));
-    EXPECT_TRUE(s.ad.Showing());
+TEST_F(AdPlaceholderTest, ARewardedVideoPaysOnlyOnceItsCountdownHasRunOut) {
+    ad.ShowRewarded("freeDiamonds", Record());
+    Frame();
+    EXPECT_TRUE(Showing());
+    EXPECT_TRUE(Shows("Advertisement"));
+    EXPECT_TRUE(Shows("Reward in 5 s"));
+    EXPECT_FALSE(Part("CloseButton").ActiveSelf()) << "no way out but the skip yet";
+    EXPECT_TRUE(Part("SkipButton").ActiveSelf());
+    ad.Close();
+    Wait(4.8);
+    EXPECT_TRUE(Shows("Reward in 1 s"));
+    EXPECT_TRUE(ad.Showing());
 
-    s.Wait(0.2);
-    EXPECT_TRUE(s.f.Shows("Reward earned!"));
-    EXPECT_TRUE(s.Part("CloseButton").ActiveSelf());
-    EXPECT_FALSE(s.Part("SkipButton").ActiveSelf());
-    s.f.Tap(s.Part("CollectButton"));
-    EXPECT_FALSE(s.Active("Screen"));
-    EXPECT_FALSE(s.ad.Showing());
-    EXPECT_THAT(s.log, ElementsAre("no focus", "focus", "watched"))
+    Wait(0.2);
+    EXPECT_TRUE(Shows("Reward earned!"));
+    EXPECT_TRUE(Part("CloseButton").ActiveSelf());
+    EXPECT_FALSE(Part("SkipButton").ActiveSelf());
+    Tap(Part("CollectButton"));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(ad.Showing());
+    EXPECT_THAT(focus, ElementsAre("no focus", "focus", "watched"))
         << "the game had lost its focus meanwhile";
 }
 
-TEST(AdPlaceholder, SkippedBeforeItsEndAVideoPaysNothingAndSaysSo) {
-    AdScene s;
-    s.ad.ShowRewarded("freeDiamonds",
-                      [&](bool watched) { s.log.push_back(watched ? "watched" : "closed early"); });
-    s.Wait(2);
-    s.f.Tap(s.Part("SkipButton"));
-    EXPECT_THAT(s.log, ElementsAre("no focus", "focus", "closed early"));
-    EXPECT_FALSE(s.Active("Screen"));
-    EXPECT_TRUE(s.f.Shows("Closed early: no reward"));
-    s.Wait(AdPlaceholder::NoticeSeconds);
-    s.f.Frame();
-    EXPECT_FALSE(s.f.Shows("Closed early: no reward"));
+TEST_F(AdPlaceholderTest, SkippedBeforeItsEndAVideoPaysNothingAndSaysSo) {
+    ad.ShowRewarded("freeDiamonds", Record());
+    Wait(2);
+    Tap(Part("SkipButton"));
+    EXPECT_THAT(focus, ElementsAre("no focus", "focus", "closed early"));
+    EXPECT_FALSE(Showing());
+    EXPECT_TRUE(Shows("Closed early: no reward"));
+    Wait(AdPlaceholder::NoticeSeconds);
+    Frame();
+    EXPECT_FALSE(Shows("Closed early: no reward"));
 }
 
-TEST(AdPlaceholder, AnInterstitialCountsDownThenClosesWithoutReward) {
-    AdScene s;
-    s.ad.ShowInterstitial("Default", [&] { s.log.push_back("closed"); });
-    s.f.Frame();
-    EXPECT_TRUE(s.f.Shows("Close in 3 s"));
-    EXPECT_FALSE(s.Part("SkipButton").ActiveSelf());
-    EXPECT_FALSE(s.f.Shows("Reward earned!"));
-    s.Wait(AdPlaceholder::InterstitialSeconds);
-    s.f.Tap(s.Part("CloseButton"));
-    EXPECT_THAT(s.log, ElementsAre("no focus", "focus", "closed"));
-    EXPECT_FALSE(s.f.Shows("Closed early: no reward"));
+TEST_F(AdPlaceholderTest, AnInterstitialCountsDownThenClosesWithoutReward) {
+    ad.ShowInterstitial("Default", [this] { focus.push_back("closed"); });
+    Frame();
+    EXPECT_TRUE(Shows("Close in 3 s"));
+    EXPECT_FALSE(Part("SkipButton").ActiveSelf());
+    EXPECT_FALSE(Shows("Reward earned!"));
+    Wait(AdPlaceholder::InterstitialSeconds);
+    Tap(Part("CloseButton"));
+    EXPECT_THAT(focus, ElementsAre("no focus", "focus", "closed"));
+    EXPECT_FALSE(Shows("Closed early: no reward"));
 }
 
-TEST(AdPlaceholder, TakesTapsDuringTheTutorialAndGivesItsFilterBack) {
-    AdScene s;
+TEST_F(AdPlaceholderTest, TakesTapsDuringTheTutorialAndGivesItsFilterBack) {
     InputReceiver::Reciever() = "buildPlace-1";  // a step that lets only its place be tapped
-    s.ad.ShowInterstitial("Default", [&] { s.log.push_back("closed"); });
-    s.Wait(AdPlaceholder::InterstitialSeconds);
-    s.f.Tap(s.Part("CloseButton"));
-    EXPECT_THAT(s.log, ElementsAre("no focus", "focus", "closed"));
+    ad.ShowInterstitial("Default", [this] { focus.push_back("closed"); });
+    EXPECT_TRUE(InputReceiver::Reciever().empty());
+    Wait(AdPlaceholder::InterstitialSeconds);
+    Tap(Part("CloseButton"));
+    EXPECT_THAT(focus, ElementsAre("no focus", "focus", "closed"));
     EXPECT_EQ(InputReceiver::Reciever(), "buildPlace-1");
 }
 

@@ -1,0 +1,42 @@
+#include "views/screens/PrestigeInfoScreen.h"
+
+#include "core/text/Formatter.h"
+
+namespace hb {
+
+namespace {
+
+constexpr int PercentLength = 5;  // characters of a percentage before its power suffix
+
+}  // namespace
+
+void PrestigeInfoScreen::SetLabels(engine::Text& oneMul, engine::Text& totalMul) {
+    _oneMulLabel = &oneMul;
+    _totalMulLabel = &totalMul;
+}
+
+void PrestigeInfoScreen::Show() {
+    if (_model != nullptr) {
+        if (engine::Text* oneMul = _oneMulLabel.Get()) {
+            oneMul->SetText(Formatter::FormatPercents(_model->BonusPerOne(), PercentLength));
+        }
+        if (engine::Text* totalMul = _totalMulLabel.Get()) {
+            totalMul->SetText(Formatter::FormatPercents(_model->CurrentIncomeMul(), PercentLength));
+        }
+    }
+    AbstractDialogScreen::Show();
+}
+
+void PrestigeInfoScreen::OnResultOk() {
+    if (_model != nullptr) {
+        _model->GetMore();
+    }
+}
+
+void PrestigeInfoScreen::OnResultCancel() {
+    if (_model != nullptr) {
+        _model->Close();
+    }
+}
+
+}  // namespace hb
