@@ -3,37 +3,13 @@
 // callbacks and 100 tweens; once flat on the canvas and once under 12 nested panels. Counts
 // heap allocations per frame through a replaced operator new; a steady frame should make none.
 // The nested run also reports its time against the flat run of the same program run.
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "FrameBenchScene.h"
 #include "engine/headless/HeadlessEngine.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; g++ cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -59,7 +35,7 @@ void BM_HeadlessFrame500(benchmark::State& state) {
         headless.Step(1.0 / 60);
     }
     const long long first = frame;
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         headless.platform.MoveMouse(PointerAt(frame));
@@ -70,7 +46,7 @@ void BM_HeadlessFrame500(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(frame - first);
     const double frameMs = elapsedMs / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
     state.counters["budget_share_pct"] = frameMs / kFrameBudgetMs * 100;
     if (nestedPanels == 0) {

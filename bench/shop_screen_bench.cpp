@@ -5,17 +5,15 @@
 // template, is reported apart). The scroll frame is a steady frame of a drag: it reports its share of
 // the 16.7 ms budget and its heap allocations, counted through a replaced operator new; a steady frame should
 // make none.
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "core/data/DataReader.h"
 #include "core/data/PlayerState.h"
 #include "scene/GameSceneLayers.h"
@@ -27,28 +25,6 @@
 #include "ui/GuiScene.h"
 #include "ui/MainScreenModel.h"
 #include "ui/ShopScreenModel.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced operators pair malloc with free; g++ cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -137,7 +113,7 @@ void BM_ScrollShopFrame(benchmark::State& state) {
     float offset = list.Offset().y;
     double travelled = 0;  // canvas units the list moved while timed
     const long long first = frame;
-    const long long before = allocations.load();
+    const long long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         headless.platform.TouchMove(0, FingerAt(frame));
@@ -151,7 +127,7 @@ void BM_ScrollShopFrame(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(frame - first);
     const double frameMs = elapsedMs / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["budget_share_pct"] = frameMs / kFrameBudgetMs * 100;
     state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
     state.counters["cards"] = static_cast<double>(scene.shop.Items().size());
