@@ -1,10 +1,10 @@
 // Opening the shop on a category of twelve cards, and scrolling that list with a finger at 60
-// frames a second, on the headless backend over the game's real start-up (on the tests' scene
-// pieces, tests/scene/ShippedPlatform.h and GameSceneLayers.h). The open is timed from the request to the end
-// of the frame that shows the cards (activating kept cards; the first open, which also copies them from the
-// template, is reported apart). The scroll frame is a steady frame of a drag: it reports its share of
-// the 16.7 ms budget and its heap allocations, counted through a replaced operator new; a steady frame should
-// make none.
+// frames a second, on the headless backend over the game's real start-up (built on the tests'
+// scene pieces, tests/scene/ShippedPlatform.h and GameSceneLayers.h). The open is timed from
+// the request to the end of the frame that shows the cards (kept cards are activated; the
+// first open, which also copies them from the template, is reported apart). The scroll frame
+// is a steady frame of a drag: its share of the 16.7 ms budget and its heap allocations,
+// counted through a replaced operator new; a steady frame should make none.
 #include <chrono>
 #include <cmath>
 #include <memory>
