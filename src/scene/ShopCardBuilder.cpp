@@ -86,6 +86,7 @@ ShopItem& ShopCardBuilder::Build(Scene& scene) {
         &UiKit::MakeText(body, "Description", {TextLeft + TextWidth / 2, Top - 146}, {TextWidth, 84},
                          UiKit::kSmallSize, FontWeight::Regular, UiKit::kInkSoft);
     parts.description->SetOverflow(TextOverflow::Ellipsis);
+    parts.description->SetLineSpacing(1.15f);
     parts.description->SetVerticalAlignment(VerticalAlign::Top);
     for (engine::Text* text : {parts.name, parts.description}) {
         text->SetAlignment(TextAlign::Left);
