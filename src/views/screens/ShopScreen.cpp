@@ -1,5 +1,7 @@
 #include "views/screens/ShopScreen.h"
 
+#include <stdexcept>
+
 #include "core/data/CurrencyType.h"
 #include "core/text/Formatter.h"
 #include "engine/core/Engine.h"
@@ -108,6 +110,9 @@ void ShopScreen::SetCategoryData() {
     ClearItems();
     if (_viewModel == nullptr) {
         return;
+    }
+    if (_time == nullptr) {
+        throw std::logic_error("ShopScreen lists cards before the scene was injected (it needs the clock)");
     }
     const bool animate = _categoryChanged && Object().ActiveInHierarchy();
     const engine::ComponentRef<ShopScreen> self(this);
