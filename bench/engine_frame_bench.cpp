@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CountedAllocations.h"
+#include "AllocationCounter.h"
 #include "FrameBenchScene.h"
 #include "engine/headless/HeadlessEngine.h"
 
@@ -35,7 +35,7 @@ void BM_HeadlessFrame500(benchmark::State& state) {
         headless.Step(1.0 / 60);
     }
     const long long first = frame;
-    const long long before = bench::Allocations().load();
+    const long long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         headless.platform.MoveMouse(PointerAt(frame));
@@ -46,7 +46,7 @@ void BM_HeadlessFrame500(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(frame - first);
     const double frameMs = elapsedMs / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations().load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["draw_commands"] = static_cast<double>(headless.renderer.LastFrame().commands.size());
     state.counters["budget_share_pct"] = frameMs / kFrameBudgetMs * 100;
     if (nestedPanels == 0) {

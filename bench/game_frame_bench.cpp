@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "CountedAllocations.h"
+#include "AllocationCounter.h"
 #include "ScratchDir.h"
 #include "app/CommandLine.h"
 #include "app/GameStartup.h"
@@ -74,7 +74,7 @@ void BM_GameFrame(benchmark::State& state) {
         step();
     }
     const long long first = frame;
-    const long long before = bench::Allocations().load();
+    const long long before = bench::Allocations();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         step();
@@ -82,7 +82,7 @@ void BM_GameFrame(benchmark::State& state) {
     const double elapsedMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(frame - first);
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations().load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["budget_share_pct"] = elapsedMs / frames / kFrameBudgetMs * 100;
     state.counters["draw_commands"] = static_cast<double>(headless->renderer.LastFrame().commands.size());
     scene.reset();

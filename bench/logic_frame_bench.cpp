@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "NoRewards.h"
 #include "core/data/BalanceData.h"
 #include "core/data/PlayerState.h"
@@ -24,35 +25,6 @@
 #include "services/shop/IRewardsModule.h"
 #include "utils/Scheduler.h"
 #include "utils/TimeUtils.h"
-
-namespace {
-
-std::size_t g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -122,11 +94,11 @@ void BM_LogicFrame(benchmark::State& bench) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         frame();
     }
-    const std::size_t allocationsBefore = g_allocations;
+    const long long allocationsBefore = bench::Allocations();
     for (auto _ : bench) {
         frame();
     }
-    const std::size_t allocations = g_allocations - allocationsBefore;
+    const long long allocations = bench::Allocations() - allocationsBefore;
     bench.counters["allocations"] = static_cast<double>(allocations);
     bench.counters["setupAllocations"] = static_cast<double>(allocationsBefore);  // shows the count works
     bench.counters["stored"] = generators.GetGenerator(PlaceId("place1")).Stored().Value();

@@ -48,6 +48,15 @@ double ParseSeconds(std::string_view flag, const std::string& value) {
     return *seconds;
 }
 
+double ParseAdFill(const std::string& value) {
+    const std::optional<double> rate = ParseNumber<double>(value);
+    if (!rate || !(*rate >= 0 && *rate <= 1)) {
+        throw CommandLineError(
+            "--ad-fill needs the share of ad requests that find an ad, from 0 to 1, not \"" + value + "\"");
+    }
+    return *rate;
+}
+
 double ParseDays(const std::string& value) {
     const std::optional<double> days = ParseNumber<double>(value);
     if (!days || !(*days > 0 && *days <= MaxDays)) {
@@ -227,6 +236,11 @@ const std::vector<Flag>& Flags() {
         {"--window", "WxH", "the window's size in points, e.g. 960x540 (default 540x960)",
          [](CommandLine& c, const std::string& v) { ParseWindow(c, v); },
          [](const CommandLine& c) { return c.WindowWidth.has_value(); }},
+        {"--ad-fill", "R",
+         "the share of ad requests the local ad network fills, from 0 to 1 (default 1), to play \"no ad "
+         "ready\"",
+         [](CommandLine& c, const std::string& v) { c.AdFill = ParseAdFill(v); },
+         [](const CommandLine& c) { return c.AdFill.has_value(); }},
         {"--export", "FILE", "write the save to FILE as JSON text, then exit",
          [](CommandLine& c, const std::string& v) { c.Export = v; },
          [](const CommandLine& c) { return c.Export.has_value(); }},

@@ -61,6 +61,8 @@ public:
     std::optional<std::string> Script;
     /// With --engine-demo: the page shown first, from 1.
     std::optional<int> Page;
+    /// The share of ad requests the local ad network fills, 0..1 (1 unless given).
+    std::optional<double> AdFill;
     /// The window's size in points, "WIDTHxHEIGHT" (default 540x960).
     std::optional<int> WindowWidth;
     std::optional<int> WindowHeight;

@@ -21,6 +21,7 @@ std::shared_ptr<LocalAdNetwork> GamePlatform::Install(const CommandLine& options
     ServiceHolder::BuildSettings() =
         std::make_shared<BuildSettings>(BuildSettings::Load(assets / BuildSettings::FileName));
     auto adNetwork = std::make_shared<LocalAdNetwork>();
+    adNetwork->SetFillRate(options.AdFill.value_or(1));
     ServiceHolder::AdNetwork() = adNetwork;
     Localization::SetTables(
         LocalizationTables::Load(assets / "localization", LocalizationTables::ChooseLanguage(options.Lang)));

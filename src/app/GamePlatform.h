@@ -11,8 +11,9 @@ class LocalAdNetwork;
 
 /// The platform pieces of `ServiceHolder` that every way of running the game shares: the data
 /// directory and its preferences store, the game data folder with its text resources, build
-/// settings and translation tables, and the local ad network. The clock and the click speed-up
-/// module depend on how the game runs and are set by the caller.
+/// settings and translation tables, and the local ad network (filling --ad-fill of its
+/// requests). The clock and the click speed-up module depend on how the game runs and are set
+/// by the caller.
 class GamePlatform {
 public:
     /// `dataDir`: the resolved data directory (`DataDirectory::Resolve`); `defaultAssets`: the

@@ -142,6 +142,29 @@
     X(BuildConfirmButton)         \
     X(MainUpgradeDone)            \
     X(MainPrestigeBonus)          \
+    X(ShopTitle)                  \
+    X(ShopTabHot)                 \
+    X(ShopTabAutomation)          \
+    X(ShopTabMultipliers)         \
+    X(ShopTabBoosts)              \
+    X(ShopTabSpeedups)            \
+    X(ShopTabReal)                \
+    X(ShopNeedMore)               \
+    X(ShopNoVideo)                \
+    X(ShopEmpty)                  \
+    X(SettingsTitle)              \
+    X(DebugTitle)                 \
+    X(DebugApply)                 \
+    X(AdLabel)                    \
+    X(AdTitle)                    \
+    X(AdBody)                     \
+    X(AdRewardIn)                 \
+    X(AdCloseIn)                  \
+    X(AdRewardEarned)             \
+    X(AdSkip)                     \
+    X(AdClosedEarly)              \
+    X(AdCollect)                  \
+    X(AdClose)                    \
     X(PlaceSkill3)
 
 namespace hb {

@@ -12,20 +12,23 @@ void LocalAdNetwork::Init(const std::string& appKey) {
         throw std::invalid_argument("[Ads] the ad network needs an app key");
     }
     _started = true;
-    ReportRewardedAvailability();
+    LoadRewarded();
 }
 
 void LocalAdNetwork::LoadInterstitial() {
-    if (!_started || !_fill || _interstitialLoaded || _interstitialLoading) {
+    if (!_started || _interstitialLoaded || _interstitialLoading || _interstitialRetryIn > 0) {
         return;
     }
     _interstitialLoading = true;
     Queue([this] {
         _interstitialLoading = false;
-        if (_fill) {
-            _interstitialLoaded = true;
-            InterstitialLoaded.Invoke();
+        if (!FindsFill()) {
+            Trace("no interstitial found, trying again later");
+            _interstitialRetryIn = RetryFrames;
+            return;
         }
+        _interstitialLoaded = true;
+        InterstitialLoaded.Invoke();
     });
 }
 
@@ -39,7 +42,7 @@ void LocalAdNetwork::ValidateIntegration() {
     Logger::Info("[Ads] integration check: local ad network, no adapters to check");
 }
 
-bool LocalAdNetwork::IsRewardedVideoAvailable() const { return _started && _fill && !_showingRewarded; }
+bool LocalAdNetwork::IsRewardedVideoAvailable() const { return _started && _rewardedLoaded && !AdOnShow(); }
 
 bool LocalAdNetwork::IsInterstitialReady() const { return _interstitialLoaded; }
 
@@ -48,23 +51,37 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& placement) {
         Queue([this] { RewardedVideoShowFailed.Invoke("no rewarded video available"); });
         return;
     }
+    _rewardedLoaded = false;
     _showingRewarded = placement;
     Trace("rewarded video on show for " + placement);
     ReportRewardedAvailability();
+    if (_presenter != nullptr) {
+        _presenter->PresentRewarded(placement);
+    }
 }
 
 void LocalAdNetwork::ShowInterstitial(const std::string& placement) {
-    if (!_interstitialLoaded || _showingInterstitial) {
+    if (!_interstitialLoaded || AdOnShow()) {
         Trace("no interstitial to show for " + placement);
         return;
     }
     _interstitialLoaded = false;
     _showingInterstitial = placement;
     Trace("interstitial on show for " + placement);
+    ReportRewardedAvailability();
     Queue([this] { InterstitialOpened.Invoke(); });
+    if (_presenter != nullptr) {
+        _presenter->PresentInterstitial(placement);
+    }
 }
 
 void LocalAdNetwork::DeliverEvents() {
+    if (_rewardedRetryIn > 0 && --_rewardedRetryIn == 0) {
+        LoadRewarded();
+    }
+    if (_interstitialRetryIn > 0 && --_interstitialRetryIn == 0) {
+        LoadInterstitial();
+    }
     while (!_queue.empty()) {
         std::vector<std::function<void()>> events = std::exchange(_queue, {});
         for (const auto& event : events) {
@@ -73,9 +90,21 @@ void LocalAdNetwork::DeliverEvents() {
     }
 }
 
+void LocalAdNetwork::SetFillRate(double rate) {
+    if (!(rate >= 0 && rate <= 1)) {
+        throw std::invalid_argument("[Ads] the fill rate must lie between 0 and 1");
+    }
+    _fillRate = rate;
+}
+
 void LocalAdNetwork::SetFill(bool fill) {
     _fill = fill;
-    ReportRewardedAvailability();
+    if (!fill) {
+        _rewardedLoaded = false;
+        ReportRewardedAvailability();
+    } else if (_started && !_rewardedLoaded && !_showingRewarded) {
+        LoadRewarded();
+    }
 }
 
 void LocalAdNetwork::FinishRewarded(bool watched) {
@@ -87,7 +116,7 @@ void LocalAdNetwork::FinishRewarded(bool watched) {
         Queue([this, placement] { RewardedVideoRewarded.Invoke(placement); });
     }
     Queue([this] { RewardedVideoClosed.Invoke(); });
-    ReportRewardedAvailability();
+    LoadRewarded();
 }
 
 void LocalAdNetwork::CloseInterstitial() {
@@ -96,6 +125,29 @@ void LocalAdNetwork::CloseInterstitial() {
     }
     _showingInterstitial.reset();
     Queue([this] { InterstitialClosed.Invoke(); });
+    ReportRewardedAvailability();
+}
+
+bool LocalAdNetwork::FindsFill() {
+    if (!_fill) {
+        return false;
+    }
+    _fillCredit += _fillRate;
+    if (_fillCredit <= 0) {
+        return false;
+    }
+    _fillCredit -= 1;
+    return true;
+}
+
+void LocalAdNetwork::LoadRewarded() {
+    if (FindsFill()) {
+        _rewardedLoaded = true;
+    } else {
+        Trace("no rewarded video found, trying again later");
+        _rewardedRetryIn = RetryFrames;
+    }
+    ReportRewardedAvailability();
 }
 
 void LocalAdNetwork::Queue(std::function<void()> event) { _queue.push_back(std::move(event)); }

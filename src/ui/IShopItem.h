@@ -22,6 +22,8 @@ public:
     virtual const std::string& Currency() const = 0;
     /// Texture id of the item's icon; 0 when it has none.
     virtual int Image() const = 0;
+    /// The name of the item's icon (its art and the icon key of its notification).
+    virtual const std::string& Icon() const = 0;
     virtual const std::string& Description() const = 0;
     /// Buys one; `callbacks` and then the action of OnPurchaseDone run once it is granted.
     virtual void Purchase(std::function<void()> callbacks) = 0;
@@ -33,6 +35,11 @@ public:
     virtual int CountTotal() const = 0;
     /// Purchases left today; 0 without a day limit.
     virtual int CountLeft() const = 0;
+    /// When an item that its cooldown or its used-up day limit holds back can be bought again
+    /// (ms stamp; once the clock has passed it); none otherwise.
+    virtual std::optional<double> NextPurchaseAt() const = 0;
+    /// How much of its price the wallet lacks now; 0 when it holds enough or the price is a video.
+    virtual Observable<double>& Shortfall() = 0;
     virtual const std::string& Id() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/ShopScreenModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/data/CurrencyType.h"
@@ -34,14 +35,17 @@ ShopScreenModel::ShopItem::ShopItem(ShopCategoryItem item, PurchaseAction purcha
     } else {
         _price = Formatter::FormatPrice(price.ValueNum, PriceFormat);
         const auto balance = currency.Currencies().find(price.Type);
-        if (price.Type == CurrencyType::Hard || balance == currency.Currencies().end()) {
-            // Too little hard currency is dealt with on purchase (the shop moves to its category).
-            _canPurchase.Set(true);
+        if (balance == currency.Currencies().end()) {
+            _canPurchase.Set(_shop.CanPurchase(id));
         } else {
             const double cost = price.ValueNum;
-            _priceSubscription = balance->second.Subscribe([this, id, cost](const double& amount) {
-                _canPurchase.Set(_shop.CanPurchase(id) && amount >= cost);
-            });
+            // Too little hard currency is dealt with on purchase (the shop moves to its category).
+            const bool needsBalance = price.Type != CurrencyType::Hard;
+            _priceSubscription =
+                balance->second.Subscribe([this, id, cost, needsBalance](const double& amount) {
+                    _shortfall.Set(std::max(0.0, cost - amount));
+                    _canPurchase.Set(_shop.CanPurchase(id) && (!needsBalance || amount >= cost));
+                });
         }
     }
     if (_item.DayLimit) {
@@ -49,6 +53,7 @@ ShopScreenModel::ShopItem::ShopItem(ShopCategoryItem item, PurchaseAction purcha
         _countTotal = *_item.DayLimit;
         _countLeft = _shop.GetRemainCounts(_item);
     }
+    _nextPurchaseAt = _shop.GetNextPurchaseTime(_item);
 }
 
 void ShopScreenModel::ShopItem::Purchase(std::function<void()> callbacks) {

@@ -33,8 +33,10 @@ public:
     /// The purchase action every item model is given: the item and what to run once granted.
     using PurchaseAction = std::function<void(const ShopCategoryItem&, std::function<void()>)>;
 
-    /// A listed item. Its texts and day-limit figures are fixed when it is made; only
-    /// CanPurchase moves, with the balance of its currency or the rewarded video's availability.
+    /// A listed item. Its texts, day-limit figures and next purchase time are fixed when it is
+    /// made; only CanPurchase and Shortfall move, with the balance of its currency or the
+    /// rewarded video's availability. A hard-priced item is offered whenever the shop sells it:
+    /// too little hard currency is dealt with on purchase.
     class ShopItem : public IShopItem, public std::enable_shared_from_this<ShopItem> {
     public:
         /// Held by shared_ptr: a purchase completes only while the item is still listed.
@@ -46,12 +48,15 @@ public:
         const std::string& Name() const override { return _name; }
         const std::string& Currency() const override { return _currency; }
         int Image() const override { return _image; }
+        const std::string& Icon() const override { return _item.Icon; }
         const std::string& Description() const override { return _description; }
         void Purchase(std::function<void()> callbacks) override;
         void OnPurchaseDone(std::function<void()> action) override { _onPurchaseDone = std::move(action); }
         std::optional<double> AvailableAt() const override { return _availableAt; }
         int CountTotal() const override { return _countTotal; }
         int CountLeft() const override { return _countLeft; }
+        std::optional<double> NextPurchaseAt() const override { return _nextPurchaseAt; }
+        Observable<double>& Shortfall() override { return _shortfall; }
         const std::string& Id() const override { return _item.Id; }
 
         /// Stops following the balance or the video's availability.
@@ -70,6 +75,8 @@ public:
         std::optional<double> _availableAt;
         int _countTotal = 0;
         int _countLeft = 0;
+        std::optional<double> _nextPurchaseAt;
+        Observable<double> _shortfall{0};
         Subscription _priceSubscription;
         std::function<void()> _onPurchaseDone;
     };

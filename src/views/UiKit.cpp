@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "localization/Localization.h"
 #include "ui/ScreenStates.h"
+#include "views/elements/SetPanelBounds.h"
 #include "views/elements/TextLocalization.h"
 
 namespace hb {
@@ -35,6 +36,38 @@ RectTransform& UiKit::PlaceFromTop(SceneObject& object, Vec2 centre, Vec2 size) 
     return rect;
 }
 
+RectTransform& UiKit::PlaceAt(SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size) {
+    RectTransform& rect = object.Layout();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(offset);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+UiKit::ScreenFrame UiKit::MakeScreenFrame(SceneObject& layer, const char* name) {
+    SceneObject& root = MakeLayer(layer, name);
+    root.SetActive(false);
+    MakeBackdrop(root);
+    SceneObject& area = MakeLayer(root, "SafeArea");
+    area.AddComponent<SetPanelBounds>();
+    return {root, area};
+}
+
+Image& UiKit::MakeBackdrop(SceneObject& root) {
+    Image& backdrop = root.AddComponent<Image>();
+    VectorShape shape = VectorShape::RoundedRect(0, Color::FromRgba(kCream));
+    shape.style.gradient = GradientKind::Linear;
+    shape.style.gradientEnd = Color::FromRgba(kBlush);
+    backdrop.SetShape(std::move(shape));
+    return backdrop;
+}
+
+SceneObject& UiKit::MakeLayer(SceneObject& parent, const char* name) {
+    SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
+    object.Layout().Stretch();
+    return object;
+}
+
 Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, float fontSize,
                       FontWeight weight, unsigned rgba) {
     SceneObject& object = parent.GetScene().CreateUiObject(name, &parent);
@@ -44,6 +77,12 @@ Text& UiKit::MakeText(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
     text.SetColor(Color::FromRgba(rgba));
     text.SetWeight(weight);
     text.SetRaycastTarget(false);
+    return text;
+}
+
+Text& UiKit::Localize(Text& text, const char* key) {
+    text.SetText(Localization::GetValue(key));  // shown from its first frame on
+    text.Object().AddComponent<TextLocalization>(key);
     return text;
 }
 
@@ -67,9 +106,7 @@ Image& UiKit::MakePanel(SceneObject& parent, const char* name, Vec2 centre, Vec2
 Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, Vec2 size, unsigned rgba) {
     Image& face =
         MakePanel(parent, (std::string(label) + "Button").c_str(), centre, size, rgba, kButtonRadius);
-    VectorShape shape = *face.Shape();
-    shape.style.outlineColor = Darker(rgba);
-    face.SetShape(std::move(shape));
+    PaintButton(face, rgba);
     face.SetRaycastTarget(true);
     SceneObject& object = face.Object();
     Button& button = object.AddComponent<Button>();
@@ -82,6 +119,36 @@ Button& UiKit::MakeButton(SceneObject& parent, const char* label, Vec2 centre, V
     style.shadowOffset = {0, -3};
     text.SetStyle(style);
     return button;
+}
+
+Button& UiKit::MakeRoundButton(SceneObject& parent, const char* name, Vec2 centre, float diameter,
+                               unsigned rgba, const char* icon) {
+    Image& face = MakePanel(parent, name, centre, {diameter, diameter}, rgba, diameter / 2);
+    PaintButton(face, rgba);
+    face.SetRaycastTarget(true);
+    const float iconSize = diameter * 0.55f;
+    MakeShape(face.Object(), "Icon", {diameter / 2, diameter / 2}, {iconSize, iconSize},
+              VectorShape::Svg(icon));
+    return face.Object().AddComponent<Button>();
+}
+
+Button& UiKit::MakeScreenHeader(SceneObject& area, const char* titleKey) {
+    Text& title = MakeText(area, "Title", {}, {}, kTitleSize, FontWeight::Bold);
+    PlaceAt(title.Object(), {0.5f, 1}, {0, kHeaderY}, {640, 110});
+    title.SetAlignment(TextAlign::Center);
+    title.SetVerticalAlignment(VerticalAlign::Middle);
+    title.SetBestFit(kButtonTextSize, kTitleSize);
+    Localize(title, titleKey);
+    Button& close = MakeRoundButton(area, "CloseButton", {}, kRoundButton, kRose, "icon-close");
+    PlaceAt(close.Object(), {1, 1}, {-kMargin - kRoundButton / 2, kHeaderY}, {kRoundButton, kRoundButton});
+    return close;
+}
+
+void UiKit::PaintButton(Image& face, unsigned rgba) {
+    VectorShape shape = face.Shape().value_or(VectorShape::RoundedRect(kButtonRadius, {}));
+    shape.style.fill = Color::FromRgba(rgba);
+    shape.style.outlineColor = Darker(rgba);
+    face.SetShape(std::move(shape));
 }
 
 Text& UiKit::LabelOf(Button& button) { return *button.Object().FindChild("Label")->GetComponent<Text>(); }
@@ -127,12 +194,6 @@ Text& UiKit::MakeStat(SceneObject& parent, const char* name, Vec2 centre, Vec2 s
                            kBigNumberSize, FontWeight::Bold, valueRgba);
     value.SetBestFit(kBodySize, kBigNumberSize);
     return value;
-}
-
-Text& UiKit::Localize(Text& text, const char* key) {
-    text.SetText(Localization::GetValue(key));
-    text.Object().AddComponent<TextLocalization>(key);
-    return text;
 }
 
 Button& UiKit::MakeCloseCross(SceneObject& panel, Vec2 panelSize) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextStyle.h"
+#include "engine/core/VectorShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,14 +58,35 @@ public:
 
     /// `rgba` a shade darker (for outlines).
     static Color Darker(unsigned rgba, float amount = 0.22f);
+    /// Ink at half strength: the content of a disabled control.
+    static Color DisabledInk() { return Color::FromRgba(kInk).WithAlpha(0.5f); }
     /// Puts `object` with its centre at `centre` of its parent's rectangle (from its bottom left).
     static engine::RectTransform& Place(engine::SceneObject& object, Vec2 centre, Vec2 size);
     /// The same from its parent's top left (`centre.y` measured down), so that it keeps its
     /// place when the parent grows or shrinks at the bottom or about its middle.
     static engine::RectTransform& PlaceFromTop(engine::SceneObject& object, Vec2 centre, Vec2 size);
+    /// Puts `object` with its centre `offset` away from the point `anchor` of its parent's
+    /// rectangle (0..1 each way: {1, 1} is the top right corner).
+    static engine::RectTransform& PlaceAt(engine::SceneObject& object, Vec2 anchor, Vec2 offset, Vec2 size);
+    /// A full screen's objects: its root, and the safe area inside it that holds its content.
+    struct ScreenFrame {
+        engine::SceneObject& root;
+        engine::SceneObject& area;
+    };
+    /// A full screen under `layer`: an inactive root stretched over it with the backdrop, and
+    /// the safe area (SetPanelBounds) inside.
+    static ScreenFrame MakeScreenFrame(engine::SceneObject& layer, const char* name);
+    /// Gives a screen's root the garden's sky to ground, cream at the top and blush below; it
+    /// catches the pointers that nothing on the screen takes.
+    static engine::Image& MakeBackdrop(engine::SceneObject& root);
+    /// An empty UI object stretched over its parent.
+    static engine::SceneObject& MakeLayer(engine::SceneObject& parent, const char* name);
     static engine::Text& MakeText(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   float fontSize, engine::FontWeight weight = engine::FontWeight::Regular,
                                   unsigned rgba = kInk);
+    /// Makes `text` show the term `key` in the current language: at once, and again when it
+    /// starts (tables installed meanwhile).
+    static engine::Text& Localize(engine::Text& text, const char* key);
     /// A rounded rectangle with a shadow below and a darker outline; sliced, so it may resize.
     static engine::Image& MakePanel(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                     unsigned rgba, float radius = kPanelRadius);
@@ -72,6 +94,19 @@ public:
     /// feedback tints and punches it. Its object is named after the label plus "Button".
     static engine::Button& MakeButton(engine::SceneObject& parent, const char* label, Vec2 centre, Vec2 size,
                                       unsigned rgba);
+    /// A round button of `diameter` in `rgba` with the SVG art `icon` in its middle.
+    static engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name, Vec2 centre,
+                                           float diameter, unsigned rgba, const char* icon);
+    /// The header row of a full screen inside its safe area `area`: the title in the middle and
+    /// the close button (a rose cross) in the top right corner, which it returns.
+    static engine::Button& MakeScreenHeader(engine::SceneObject& area, const char* titleKey);
+    /// Centre of the header row, down from the top of the safe area.
+    static constexpr float kHeaderY = -108;
+    static constexpr float kMargin = 48;  // inside the safe area
+    static constexpr float kRoundButton = 120;
+    /// Gives a button's face (MakeButton's or MakeRoundButton's image) the fill `rgba` and an
+    /// outline a shade darker, keeping its rounding and shadow.
+    static void PaintButton(engine::Image& face, unsigned rgba);
     /// The label of a button made here.
     static engine::Text& LabelOf(engine::Button& button);
     /// The second choice beside a main button: a cream face with an ink label.
@@ -92,8 +127,6 @@ public:
     /// A white card with a caption (a text key) over a big value; returns the value's label.
     static engine::Text& MakeStat(engine::SceneObject& parent, const char* name, Vec2 centre, Vec2 size,
                                   const char* captionKey, unsigned valueRgba);
-    /// Shows the translation of `key`, now and in the language current when the label starts.
-    static engine::Text& Localize(engine::Text& text, const char* key);
     /// The close cross of a panel of `panelSize`: two crossed bars in a round cream button at its
     /// top right corner.
     static engine::Button& MakeCloseCross(engine::SceneObject& panel, Vec2 panelSize);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(CommandLine, ParsesFlagsInBothForms) {
     const CommandLine c = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--assets=/a", "--lang",
-                                              "de", "--seconds=600", "--away", "3600.5"});
+                                              "de", "--seconds=600", "--away", "3600.5", "--ad-fill", "0.5"});
     EXPECT_TRUE(c.Headless);
     EXPECT_FALSE(c.Help);
     EXPECT_EQ(c.DataDir, "/tmp/d");
@@ -18,6 +18,7 @@ TEST(CommandLine, ParsesFlagsInBothForms) {
     EXPECT_EQ(c.Lang, "de");
     EXPECT_EQ(c.Seconds, 600);
     EXPECT_EQ(c.Away, 3600.5);
+    EXPECT_EQ(c.AdFill, 0.5);
 
     const CommandLine none = CommandLine::Parse(std::vector<std::string>{});
     EXPECT_FALSE(none.Headless);
@@ -84,6 +85,9 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--seconds", "10"}, "--seconds needs --headless"},
         {{"--headless", "--away", "10"}, "--away needs --seconds"},
         {{"--lang", "English"}, "--lang needs a lower-case language code"},
+        {{"--ad-fill", "1.5"}, "--ad-fill needs the share of ad requests"},
+        {{"--ad-fill", "half"}, "--ad-fill needs the share of ad requests"},
+        {{"--ad-fill", "nan"}, "--ad-fill needs the share of ad requests"},
         {{"--lang", "../x"}, "--lang needs a lower-case language code"},
         {{"--start-time", "0"}, "--start-time needs --headless"},
         {{"--headless", "--start-time", "-5"}, "--start-time needs milliseconds"},

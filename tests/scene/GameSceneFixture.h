@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/data/DataReader.h"
+#include "core/data/PlayerState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/events/EventSystem.h"
@@ -94,6 +97,19 @@ protected:
         InputReceiver::Reciever().clear();  // the tutorial's first step blocks input
     }
 
+    /// Stores a save of a player past the tutorial who has built `places` and holds these
+    /// balances; Start loads it.
+    void SavePlayer(std::initializer_list<const char*> places, double hearts, double diamonds) {
+        PlayerState state;
+        state.TutorialComplete = true;
+        for (const char* place : places) {
+            state.Generators[place].IsActive = true;
+            state.Generators[place].LastCollectTime = clock->Now();
+        }
+        (*state.Currency.Currencies)["Soft"] = hearts;
+        (*state.Currency.Currencies)["Hard"] = diamonds;
+        store->Set(DataReader::STATE_KEY, DataReader::GetData(state));
+    }
     /// The start-up chain, then the first frame.
     void Start() {
         installer.InstallBindings();
@@ -132,6 +148,11 @@ protected:
     }
 
     LogicService& Logic() const { return *ServiceHolder::Logic(); }
+    double Balance(const char* currency) const {
+        return Logic().CurrencyModule().Currencies().at(currency).Value();
+    }
+    /// Whether the last frame showed `text`, whole, inside the window.
+    bool Shows(std::string_view text) const { return headless->renderer.ShowsText(text); }
     /// Builds place1 to place`count` of the shipped balance, with the soft currency to pay them.
     void BuildPlaces(int count) {
         Logic().CurrencyModule().Receive("Soft", 1e12);

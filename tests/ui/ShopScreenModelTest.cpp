@@ -80,10 +80,13 @@ TEST_F(ShopScreenModelTest, ASoftPricedItemCanBeBoughtWhileTheWalletHoldsItsPric
     model.SetCategory(CategoryId("packs"));
     Observable<bool>& cheap = Listed("cheap").CanPurchase();
     EXPECT_FALSE(cheap.Value());
+    EXPECT_EQ(Listed("cheap").Shortfall().Value(), 100);
     wallet.Set("Soft", 100);
     EXPECT_TRUE(cheap.Value());
+    EXPECT_EQ(Listed("cheap").Shortfall().Value(), 0);
     wallet.Set("Soft", 99);
     EXPECT_FALSE(cheap.Value());
+    EXPECT_EQ(Listed("cheap").Shortfall().Value(), 1);
     EXPECT_EQ(Listed("cheap").Price(), "100");
 }
 
@@ -96,6 +99,20 @@ TEST_F(ShopScreenModelTest, AHardPricedItemIsAlwaysOfferedAndTooDearOneLeadsToTh
     EXPECT_EQ(model.Category().Value(), CategoryId("real"));
     EXPECT_THAT(Listed(), ElementsAre("freeDiamonds"));
     EXPECT_EQ(wallet.Balance("Hard"), 49) << "nothing bought";
+}
+
+TEST_F(ShopScreenModelTest, AHardPricedItemTheShopHoldsBackIsNotOfferedAndSaysWhenItIsAgain) {
+    ShopCategoryItem& boost = Add("packs", "boost", 5, "Hard");
+    boost.MultiPurchase = true;
+    boost.DayLimit = 1;
+    wallet.Set("Hard", 100);
+    model.SetCategory(CategoryId("packs"));
+    EXPECT_TRUE(Listed("boost").CanPurchase().Value());
+    EXPECT_EQ(Listed("boost").NextPurchaseAt(), std::nullopt);
+    const double bought = time.Now();
+    Listed("boost").Purchase(nullptr);
+    EXPECT_FALSE(Listed("boost").CanPurchase().Value()) << "its day limit is used up";
+    EXPECT_EQ(Listed("boost").NextPurchaseAt(), bought + 24 * 60 * 60 * 1000.0);
 }
 
 TEST_F(ShopScreenModelTest, AfterAPurchaseItsCallbacksRunAndTheListIsRebuilt) {

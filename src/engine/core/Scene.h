@@ -65,6 +65,8 @@ public:
     void RunFixedUpdate(float fixedDtSec);
     void RunUpdate(float dtSec);
     void RunLateUpdate();
+    /// Also for a view inside the window that stands for another app over the game (an
+    /// advertisement): the game loses and regains focus around it while input goes on.
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
     void SendQuit();

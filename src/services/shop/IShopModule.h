@@ -32,6 +32,10 @@ public:
     virtual int GetRemainCounts(const ShopCategoryItem& item) const = 0;
     /// The coming midnight UTC once the item was ever bought; none before.
     virtual std::optional<double> GetTimeToReset(const ShopCategoryItem& item) const = 0;
+    /// The moment after which an item that its cooldown or its used-up day limit holds back can
+    /// be bought again: the cooldown's end, or 24 h after the first purchase of the day window.
+    /// None for an item that can be bought now or that neither holds back.
+    virtual std::optional<double> GetNextPurchaseTime(const ShopCategoryItem& item) const = 0;
 };
 
 }  // namespace hb

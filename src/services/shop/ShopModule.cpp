@@ -158,6 +158,20 @@ std::optional<double> ShopModule::GetTimeToReset(const ShopCategoryItem& item) c
     return _time.GetStampFromTime(floor<std::chrono::days>(tomorrow) + fraction);
 }
 
+std::optional<double> ShopModule::GetNextPurchaseTime(const ShopCategoryItem& item) const {
+    const auto bought = _state->PruchasedItems.find(item.Id);
+    if (bought == _state->PruchasedItems.end() || CanPurchase(item)) {
+        return std::nullopt;
+    }
+    if (item.Cooldown) {
+        return bought->second + *item.Cooldown;
+    }
+    if (item.MultiPurchase && item.DayLimit) {
+        return bought->second + MsPerDay;  // the window's purchases are used up
+    }
+    return std::nullopt;  // sold once
+}
+
 void ShopModule::FinalizePruchase(const ShopCategoryItem& item) {
     _rewardsModule.RecieveRewrad(item.Reward);
     if (item.DayLimit) {

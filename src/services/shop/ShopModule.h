@@ -36,6 +36,7 @@ public:
     std::vector<ShopCategoryItem> GetCategory(const CategoryId& categoryId) const override;
     int GetRemainCounts(const ShopCategoryItem& item) const override;
     std::optional<double> GetTimeToReset(const ShopCategoryItem& item) const override;
+    std::optional<double> GetNextPurchaseTime(const ShopCategoryItem& item) const override;
 
     void Init(std::shared_ptr<PlayerState> state) override { _state = std::move(state); }
     void Reset() override {}

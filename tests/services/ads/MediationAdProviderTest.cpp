@@ -238,6 +238,7 @@ TEST_F(MediationAdProviderTest, ShownAdsAreReportedToAnalytics) {
 
     ads.Show(AdType::Interstitial, "Default", nullptr);
     ads.Show(AdType::Interstitial, "Default", nullptr);  // on cooldown: not shown
+    network->CloseInterstitial();                        // one ad shows at a time
     ads.Show(AdType::RewardedVideo, "DefaultRewardedVideo", nullptr);
     EXPECT_EQ(sent, (std::vector<std::string>{"AdvStartInterstitial", "AdvStartRewarded"}));
 }

@@ -168,6 +168,44 @@ TEST_F(ShopModuleTest, ResetIsShownAtTheComingMidnightWhileTheCountReturnsADayLa
     EXPECT_EQ(module.GetRemainCounts(daily), 1);
 }
 
+TEST_F(ShopModuleTest, NextPurchaseTimeIsWhenTheCooldownOrTheUsedUpDayWindowEnds) {
+    const struct {
+        const char* what;
+        bool multi;
+        std::optional<double> cooldown;
+        std::optional<int> dayLimit;
+        int purchases;
+        std::optional<double> wantAfterFirst;  // after the first purchase, from its time
+    } cases[] = {
+        {"cooldown", true, 60'000, std::nullopt, 1, 60'000},
+        {"day limit used up", true, std::nullopt, 2, 2, Day},
+        {"day limit with purchases left", true, std::nullopt, 2, 1, std::nullopt},
+        {"sold once", false, std::nullopt, std::nullopt, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->PruchasedItems.clear();
+        state->PurchaseCounts.clear();
+        ShopCategoryItem& item = Add("timed", "chest", 10);
+        item.MultiPurchase = c.multi;
+        item.Cooldown = c.cooldown;
+        item.DayLimit = c.dayLimit;
+        EXPECT_EQ(module.GetNextPurchaseTime(item), std::nullopt) << "never bought";
+        const double first = time.Now();
+        for (int i = 0; i < c.purchases; ++i) {
+            Buy(item);
+            time.Set(time.Now() + 1000);
+        }
+        const std::optional<double> next = module.GetNextPurchaseTime(item);
+        EXPECT_EQ(next, c.wantAfterFirst ? std::optional(first + *c.wantAfterFirst) : std::nullopt);
+        if (next) {
+            time.Set(*next + 1);
+            EXPECT_TRUE(module.CanPurchase(ShopItemId("chest"))) << "free once the clock has passed it";
+            EXPECT_EQ(module.GetNextPurchaseTime(item), std::nullopt);
+        }
+    }
+}
+
 TEST_F(ShopModuleTest, CooldownAloneDecidesOnceBought) {
     const struct {
         bool multi;

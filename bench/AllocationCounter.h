@@ -1,17 +1,17 @@
-// Counts every heap allocation of the program through replaced operators new; include it in one
-// source file of a benchmark program and read Allocations() around the timed work.
 #pragma once
 
+// Counts the program's heap allocations through a replaced global operator new (and new[]).
+// Include it in one source file of a benchmark program: the replacements are definitions.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace bench {
 
-inline std::atomic<long long>& Allocations() {
-    static std::atomic<long long> count{0};
-    return count;
-}
+inline std::atomic<long long> allocations{0};
+
+/// Heap allocations made so far by the program.
+inline long long Allocations() { return allocations.load(std::memory_order_relaxed); }
 
 }  // namespace bench
 
@@ -19,7 +19,7 @@ inline std::atomic<long long>& Allocations() {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-    bench::Allocations().fetch_add(1, std::memory_order_relaxed);
+    bench::allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
