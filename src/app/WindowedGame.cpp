@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AdPlaceholderPresenter.h"
 #include "app/FrameTimeUtils.h"
 #include "app/GameScript.h"
 #include "app/GameWindow.h"
@@ -79,6 +80,15 @@ GameStartup::Scene WindowedGame::BuildScene() {
 }
 
 int WindowedGame::Play() {
+    LocalAdNetwork& adNetwork = _startup.AdNetwork();
+    AdPlaceholderPresenter adPresenter(adNetwork, _scene->GetAdPlaceholder());
+    adNetwork.SetPresenter(&adPresenter);
+    const int status = RunLoop();
+    adNetwork.SetPresenter(nullptr);
+    return status;
+}
+
+int WindowedGame::RunLoop() {
     engine::Engine& engine = _window->GetEngine();
     LocalAdNetwork& adNetwork = _startup.AdNetwork();
     const auto deliverAdEvents = [&adNetwork] { adNetwork.DeliverEvents(); };

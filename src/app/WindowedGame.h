@@ -38,6 +38,8 @@ private:
     GameStartup::Scene BuildScene();
     /// The frames after the start-up; returns the exit status.
     int Play();
+    /// The frames of the run: until the window closes, or the --frames count.
+    int RunLoop();
 
     const CommandLine& _options;
     std::filesystem::path _assets;

@@ -7,6 +7,7 @@
 #include "engine/events/Physics2DRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/utils/IconLoader.h"
+#include "scene/AdPlaceholderBuilder.h"
 #include "scene/BuildConfirmBuilder.h"
 #include "scene/DuplicateIncomeBuilder.h"
 #include "scene/EffectsBuilder.h"
@@ -15,6 +16,8 @@
 #include "scene/PlacesBuilder.h"
 #include "scene/PrestigeScreensBuilder.h"
 #include "scene/SchedulerTicker.h"
+#include "scene/SettingsScreenBuilder.h"
+#include "scene/ShopScreenBuilder.h"
 #include "scene/TutorialOverlayBuilder.h"
 #include "views/UiKit.h"
 
@@ -108,11 +111,14 @@ void GameScene::BuildPieces() {
     _mainScreen->UseGenieView(GenieBuilder::Build(_context));
     PlacesBuilder::Build(_context);  // after the main screen: the places register with it
     PrestigeScreensBuilder::Build(_context);
+    ShopScreenBuilder::Build(_context);
+    SettingsScreenBuilder::Build(_context);
     BuildConfirmBuilder::Build(_context);
     DuplicateIncomeBuilder::Build(_context);
     TutorialOverlayBuilder::Build(_context);
     GameEffects& effects = EffectsBuilder::Build(_context);
     effects.SetSoftBalanceTarget(_mainScreen->SoftBalanceIcon());
+    _adPlaceholder = &AdPlaceholderBuilder::Build(_context);  // over everything
 }
 
 }  // namespace hb

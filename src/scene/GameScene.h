@@ -11,6 +11,7 @@
 
 namespace hb {
 
+class AdPlaceholder;
 class TempSpeedupModule;
 
 /// The game scene, built in code: the "Game" object (screen manager, start-up, installer and the
@@ -30,6 +31,8 @@ public:
     GameRoot& Root() { return _root; }
     const GameSceneContext& Context() const { return _context; }
     MainScreen& GetMainScreen() { return *_mainScreen; }
+    /// Where the local ad network's advertisements show.
+    AdPlaceholder& GetAdPlaceholder() { return *_adPlaceholder; }
 
 private:
     /// The world root and the canvas with its layers, each ray-cast by the event system.
@@ -43,6 +46,7 @@ private:
     GameRoot _root;
     GameSceneContext _context;
     MainScreen* _mainScreen = nullptr;
+    AdPlaceholder* _adPlaceholder = nullptr;
 };
 
 }  // namespace hb
