@@ -97,6 +97,8 @@ GameSceneContext GameScene::BuildLayers(Engine& engine, GameRoot& root, EventSys
     MakeBackground(scene, canvas);
     SceneObject& screens = MakeLayer(scene, "Screens", canvas);
     SceneObject& dialogs = MakeLayer(scene, "Dialogs", canvas);
+    // A dialog answers the player over the tutorial's shade and bubble; effects fly over both.
+    dialogs.SetSorting(SortingLayer::UI, DialogsOrder);
     SceneObject& overlay = MakeLayer(scene, "Overlay", canvas);
     const float halfWidth = CanvasSize.x / 2 / CanvasUnitsPerWorldUnit;
     const float bottom = WorldY(MainScreenBuilder::BottomBarHeight);

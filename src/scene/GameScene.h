@@ -22,6 +22,8 @@ class TempSpeedupModule;
 /// built on: it must go first.
 class GameScene {
 public:
+    /// Where dialogs draw: above the tutorial overlay, below the effects and the flowers.
+    static constexpr int DialogsOrder = 150;
     /// `tempSpeedupModule`: the scene's click speed-up module, on the game clock of the run.
     GameScene(engine::Engine& engine, std::shared_ptr<TempSpeedupModule> tempSpeedupModule);
     ~GameScene();
