@@ -1,8 +1,7 @@
 // One frame of the whole game scene on the headless backend, without rendering: the start-up
-// chain has run, two places are built (the first collecting by itself, so that the balance and
-// its label change every second) and the logic clock moves with the frames. Reports the steady
-// frame's time, its share of the 16.7 ms budget and heap allocations per frame. The scene grows
-// as its pieces join GameScene.
+// chain has run, all nine places are built and automated (so that stores, balances and their
+// labels change all the time) and the logic clock moves with the frames. Reports the steady
+// frame's time, its share of the 16.7 ms budget and heap allocations per frame.
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -56,12 +55,12 @@ void BM_GameFrame(benchmark::State& state) {
         return;
     }
     LogicService& logic = *ServiceHolder::Logic();
-    logic.CurrencyModule().Receive(CurrencyType::Soft, 100);
-    for (const char* place : {"place1", "place2"}) {
+    logic.CurrencyModule().Receive(CurrencyType::Soft, 1e15);
+    for (const auto& [place, balance] : logic.Balance().Places) {
         logic.Generators().Build(PlaceId(place));
         scene->Root().gui.Get<BuildConfirmModel>()->BuildResult(true);
+        logic.Generators().GetGenerator(PlaceId(place)).Automate();
     }
-    logic.Generators().GetGenerator(PlaceId("place1")).Automate();
 
     long long frame = 0;
     const auto step = [&] {

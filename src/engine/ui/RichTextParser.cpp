@@ -168,6 +168,21 @@ void RichTextParser::Parse(std::string_view text, Color color, float fontSize, s
 
 void RichTextParser::ParsePlain(std::string_view text, Color color, float fontSize,
                                 std::vector<TextRun>& runs) {
+    if (text.find('\n') == std::string_view::npos) {
+        // One line is one run: its storage is reused, so a label whose amount changes every
+        // frame allocates nothing once it has been long enough.
+        if (text.empty()) {
+            runs.clear();
+            return;
+        }
+        runs.resize(1);
+        TextRun& run = runs.front();
+        run.text.assign(text);
+        run.color = color;
+        run.fontSize = fontSize;
+        run.newLine = false;
+        return;
+    }
     RunBuilder builder(color, fontSize, runs);
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
