@@ -1,0 +1,146 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/AdPlaceholderPresenter.h"
+#include "core/data/CurrencyType.h"
+#include "engine/core/CanvasScaler.h"
+#include "scene/GameRun.h"
+#include "services/tutorial/InterfaceMarkersHolder.h"
+#include "support/TempDir.h"
+#include "ui/BuildConfirmModel.h"
+#include "ui/ShopScreenModel.h"
+
+namespace hb {
+namespace {
+
+using testing::GameRun;
+
+constexpr const char* MainPath = "Canvas/Screens/MainScreen";
+constexpr const char* BuildDialogPath = "Canvas/Dialogs/BuildConfirmScreen";
+// Enough frames for a dialog's show or hide motion.
+constexpr int MotionFrames = 20;
+
+// A player's way through the real game scene, as the windowed game builds it, from a new save:
+// the tutorial, then the rest of the game's loop. Every step is taken where the player's finger
+// would take it, found through the tutorial's markers and the screens' objects.
+class PlaythroughTest : public ::testing::Test {
+protected:
+    PlaythroughTest() { device.dataDir = dir.Path(); }
+    ~PlaythroughTest() override { Stop(); }
+
+    GameRun& Start() {
+        run = std::make_unique<GameRun>(device);
+        presenter =
+            std::make_unique<AdPlaceholderPresenter>(*device.adNetwork, run->scene->GetAdPlaceholder());
+        device.adNetwork->SetPresenter(presenter.get());
+        run->Frames(1);
+        return *run;
+    }
+    void Stop() {
+        device.adNetwork->SetPresenter(nullptr);
+        run.reset();
+        presenter.reset();
+    }
+
+    double Soft() const { return run->Logic().CurrencyModule().Currencies().at(CurrencyType::Soft).Value(); }
+    IGenerator& Place(const char* id) const { return run->Logic().Generators().GetGenerator(PlaceId(id)); }
+    bool Visible(const std::string& path) const { return run->At(path).ActiveInHierarchy(); }
+    bool PlaceShows(const char* place, const std::string& part) const {
+        const engine::SceneObject* board = run->At("World/Garden").FindDescendant(place)->FindChild("Board");
+        const engine::SceneObject* found = board->FindChild(part);
+        return found != nullptr && found->ActiveInHierarchy();
+    }
+    std::string Step() const { return run->Logic().State()->TutorialStep.value_or(""); }
+    /// A tap at the middle of the marker registered under `id`.
+    void TapMarker(const std::string& id) {
+        const Rect viewport = InterfaceMarkersHolder::Instance().Get(id).GetRect();
+        const Vec2 canvas = engine::CanvasScaler::kReferenceSize;
+        run->TapAt(
+            {(viewport.x + viewport.width / 2) * canvas.x, (viewport.y + viewport.height / 2) * canvas.y});
+    }
+    /// Taps an empty place's marker and accepts the confirmation.
+    void BuildThroughMarker(int number) {
+        TapMarker("buildPlace-" + std::to_string(number));
+        run->Frames(MotionFrames);
+        ASSERT_TRUE(run->Gui().IsShown<BuildConfirmModel>());
+        run->Tap(std::string(BuildDialogPath) + "/Panel/AcceptButton");
+        run->Frames(MotionFrames);
+        EXPECT_FALSE(run->Gui().IsShown<BuildConfirmModel>());
+    }
+    /// Lets place1's cycle finish and collects it through its marker until `hearts` are held.
+    void CollectUntil(double hearts) {
+        while (Soft() < hearts) {
+            device.clock->Advance(Place("place1").GetProduceTime());
+            run->Frames(1);
+            ASSERT_TRUE(PlaceShows("place1", "View/Normal/Ready"));
+            const double before = Soft();
+            const double stored = Place("place1").Stored().Value();
+            TapMarker("collect-1");
+            ASSERT_EQ(Soft(), before + stored);
+        }
+    }
+
+    void PlayTutorial() {
+        GameRun& game = Start();
+        ASSERT_EQ(InputReceiver::Reciever(), "buildPlace-1") << "the first step lets only place1 take input";
+        EXPECT_TRUE(game.headless->renderer.ShowsText("Tap the place to build it."));
+        EXPECT_TRUE(PlaceShows("place1", "Placeholder/Light"));
+
+        BuildThroughMarker(1);
+        ASSERT_TRUE(Place("place1").IsActive().Value());
+        EXPECT_TRUE(PlaceShows("place1", "View/Keeper"));
+        EXPECT_FALSE(PlaceShows("place1", "Placeholder"));
+        ASSERT_EQ(Step(), "collect-1");
+
+        CollectUntil(10);
+        ASSERT_EQ(Step(), "upgrade-1");
+        game.Frames(10);
+        EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons/UpgradeEntry"));
+        TapMarker("openUpgrade");
+        ASSERT_EQ(Step(), "collect-2");
+        EXPECT_TRUE(PlaceShows("place1", "View/Upgrade/Choose"));
+        const double cost = Place("place1").GetUpgradeCost(1);
+        const double before = Soft();
+        TapMarker("upgrade-1");
+        EXPECT_EQ(Place("place1").Levels()[0].Value(), 1);
+        EXPECT_EQ(Soft(), before - cost);
+        game.Tap(std::string(MainPath) + "/UpgradeButtons/DoneButton");
+        EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons"));
+
+        CollectUntil(60);
+        ASSERT_EQ(Step(), "buildPlace-2");
+        BuildThroughMarker(2);
+        ASSERT_TRUE(Place("place2").IsActive().Value());
+        ASSERT_EQ(Step(), "openShop");
+        game.Frames(10);
+        EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons/ShopEntry"));
+
+        TapMarker("openShop");
+        game.Frames(MotionFrames);
+        ASSERT_TRUE(game.Gui().IsShown<ShopScreenModel>());
+        ASSERT_EQ(InputReceiver::Reciever(), "purchase-automate1")
+            << "openShop is no milestone: the save keeps it";
+        // The automation's 25 hearts, which would take half a minute of collecting.
+        game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 25);
+        game.Frames(2);
+        const double held = Soft();
+        TapMarker("purchase-automate1");
+        game.Frames(MotionFrames);
+        EXPECT_TRUE(game.Logic().State()->PruchasedItems.contains("automate1"));
+        EXPECT_TRUE(game.Logic().State()->Generators.at("place1").IsAutomated);
+        EXPECT_EQ(Soft(), held - 25);
+        EXPECT_TRUE(game.Logic().State()->TutorialComplete);
+    }
+
+    testing::TempDir dir;
+    testing::GameDevice device;
+    std::unique_ptr<GameRun> run;
+    std::unique_ptr<AdPlaceholderPresenter> presenter;
+};
+
+TEST_F(PlaythroughTest, ANewPlayerGoesThroughTheWholeGame) { PlayTutorial(); }
+
+}  // namespace
+}  // namespace hb
