@@ -7,10 +7,15 @@
 #include "core/data/CurrencyType.h"
 #include "engine/core/CanvasScaler.h"
 #include "scene/GameRun.h"
+#include "scene/GardenLayout.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
 #include "ui/ShopScreenModel.h"
+#include "views/scene/UpgradePanel.h"
+#include "views/screens/ShopItem.h"
+#include "views/screens/ShopScreen.h"
+#include "views/screens/ShopScroll.h"
 
 namespace hb {
 namespace {
@@ -132,6 +137,125 @@ protected:
         EXPECT_TRUE(game.Logic().State()->Generators.at("place1").IsAutomated);
         EXPECT_EQ(Soft(), held - 25);
         EXPECT_TRUE(game.Logic().State()->TutorialComplete);
+    }
+
+    engine::Scene& GetScene() const { return run->headless->engine.GetScene(); }
+    Vec2 TileWindowPoint(int index) const {
+        return run->headless->engine.Canvas().CanvasToWindow(GardenLayout::Tile(index).Center());
+    }
+    /// Opens the shop from its entry on the main screen and shows the tab of `category`.
+    ShopScreen& OpenShopAt(const std::string& category) {
+        run->Tap(std::string(MainPath) + "/NormalButtons/ShopEntry/ShopButton");
+        run->Frames(MotionFrames);
+        EXPECT_TRUE(run->Gui().IsShown<ShopScreenModel>());
+        ShopScreen& shop = *GetScene().FindComponent<ShopScreen>();
+        for (const ShopScreen::CategoryData& tab : shop.Categories()) {
+            if (tab._id == category) {
+                shop.Scroll()->Tabs()->ScrollTo(tab.CategoryButton->Object());
+                run->Frames(1);
+                run->Tap(tab.CategoryButton->Object());
+                run->Frames(MotionFrames);
+            }
+        }
+        return shop;
+    }
+    static ShopItem& Card(const ShopScreen& shop, const std::string& id) {
+        for (ShopItem* card : shop.Items()) {
+            if (card->Id() == id) {
+                return *card;
+            }
+        }
+        throw std::out_of_range("no card " + id);
+    }
+    bool Bought(const std::string& id) const { return run->Logic().State()->PruchasedItems.contains(id); }
+    void CloseShop() {
+        run->Tap(*GetScene().FindComponent<ShopScreen>()->Object().FindDescendant("CloseButton"));
+        run->Frames(MotionFrames);
+        EXPECT_FALSE(run->Gui().IsShown<ShopScreenModel>());
+    }
+
+    void SwipeAcrossPlaces() {
+        GameRun& game = *run;
+        // place3's price, which would take a few minutes of collecting.
+        game.Logic().CurrencyModule().Receive(CurrencyType::Soft, game.Logic().PlacePrize(PlaceId("place3")));
+        BuildThroughMarker(3);
+        ASSERT_TRUE(Place("place3").IsActive().Value());
+        device.clock->Advance(Place("place3").GetProduceTime());
+        game.Frames(1);
+        const double stored = Place("place2").Stored().Value() + Place("place3").Stored().Value();
+        ASSERT_GT(Place("place2").Stored().Value(), 0);
+        ASSERT_GT(Place("place3").Stored().Value(), 0);
+        EXPECT_TRUE(PlaceShows("place3", "View/Normal/Ready"));
+        const double before = Soft();
+        game.headless->platform.TouchDown(0, TileWindowPoint(1));
+        game.Frames(1);
+        game.headless->platform.TouchMove(0, TileWindowPoint(2));
+        game.Frames(1);
+        game.headless->platform.TouchUp(0, TileWindowPoint(2));
+        game.Frames(1);
+        EXPECT_EQ(Place("place2").Stored().Value(), 0);
+        EXPECT_EQ(Place("place3").Stored().Value(), 0);
+        EXPECT_EQ(Soft(), before + stored);
+        EXPECT_FALSE(PlaceShows("place2", "View/Normal/Ready"));
+        EXPECT_FALSE(PlaceShows("place3", "View/Normal/Ready"));
+    }
+
+    void UpgradeASkillToItsMaximum() {
+        GameRun& game = *run;
+        const int max = game.Logic().Balance().Common.MaxGeneratorLevels.at(0);
+        // The levels' hearts, which would take long to collect.
+        game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 1e9);
+        game.Tap(std::string(MainPath) + "/NormalButtons/UpgradeEntry/UpgradeButton");
+        UpgradePanel& panel = *GetScene().FindComponent<UpgradePanel>();
+        ASSERT_EQ(panel.OpenPlace(), "place1");
+        for (int level = 1; level < max; ++level) {
+            TapMarker("upgrade-1");
+            ASSERT_EQ(Place("place1").Levels()[0].Value(), level + 1);
+        }
+        EXPECT_FALSE(panel.Object().FindDescendant("Price")->ActiveInHierarchy()) << "nothing more to buy";
+        EXPECT_TRUE(panel.Object().FindDescendant("Crown")->ActiveInHierarchy());
+        const double held = Soft();
+        TapMarker("upgrade-1");
+        EXPECT_EQ(Place("place1").Levels()[0].Value(), max);
+        EXPECT_EQ(Soft(), held);
+        game.Tap(std::string(MainPath) + "/UpgradeButtons/DoneButton");
+    }
+
+    void BuyOfEachPriceKind() {
+        GameRun& game = *run;
+        const double soft = Soft();
+        ShopScreen& shop = OpenShopAt("automation");
+        game.Tap(Card(shop, "automate2").PurchaseButton()->Object());
+        game.Frames(MotionFrames);
+        EXPECT_TRUE(Bought("automate2"));
+        EXPECT_EQ(Soft(), soft - 180);
+        EXPECT_TRUE(game.Logic().State()->Generators.at("place2").IsAutomated);
+        CloseShop();
+
+        // The diamonds, which only purchases and ads give.
+        game.Logic().CurrencyModule().Receive(CurrencyType::Hard, 20);
+        const double income = Place("place1").GetProduceAmount();
+        OpenShopAt("multipliers");
+        game.Tap(Card(shop, "place1x3").PurchaseButton()->Object());
+        game.Frames(MotionFrames);
+        EXPECT_TRUE(Bought("place1x3"));
+        EXPECT_EQ(game.Logic().CurrencyModule().Currencies().at(CurrencyType::Hard).Value(), 0);
+        EXPECT_EQ(Place("place1").GetProduceAmount(), 3 * income);
+        CloseShop();
+
+        OpenShopAt("real");
+        AdPlaceholder& ad = game.scene->GetAdPlaceholder();
+        game.Tap(Card(shop, "freeDiamonds").PurchaseButton()->Object());
+        ASSERT_TRUE(ad.Showing());
+        EXPECT_EQ(ad.Placement(), "freeDiamonds");
+        game.headless->Step(AdPlaceholder::RewardedSeconds);
+        game.Tap(*ad.Object().FindDescendant("CollectButton"));
+        game.Frames(MotionFrames);
+        EXPECT_FALSE(ad.Showing());
+        EXPECT_FALSE(device.adNetwork->ShowingRewarded());
+        EXPECT_TRUE(Bought("freeDiamonds"));
+        EXPECT_EQ(game.Logic().CurrencyModule().Currencies().at(CurrencyType::Hard).Value(), 5);
+        CloseShop();
     }
 
     testing::TempDir dir;
