@@ -71,6 +71,7 @@ CanvasGroup& MakeNotice(SceneObject& root) {
 
 AdPlaceholder& AdPlaceholderBuilder::Build(GameSceneContext& context) {
     SceneObject& root = UiKit::MakeLayer(context.overlay, "AdPlaceholder");
+    root.SetSorting(SortingLayer::UI, kAdOrder);
     SceneObject& screen = UiKit::MakeLayer(root, "Screen");
     screen.AddComponent<Image>().SetColor(Color::FromRgba(Night));  // hides the game and takes every pointer
     SceneObject& area = UiKit::MakeLayer(screen, "SafeArea");

@@ -10,6 +10,8 @@ namespace hb {
 /// close button, the status line, the skip and collect buttons; and the "closed early" notice.
 class AdPlaceholderBuilder {
 public:
+    /// Over the dialogs, the effects and the flowers: an ad covers the whole game.
+    static constexpr int kAdOrder = 400;
     static AdPlaceholder& Build(GameSceneContext& context);
 };
 
