@@ -5,14 +5,21 @@
 
 #include "app/AdPlaceholderPresenter.h"
 #include "core/data/CurrencyType.h"
+#include "core/text/Formatter.h"
 #include "engine/core/CanvasScaler.h"
 #include "scene/GameRun.h"
 #include "scene/GardenLayout.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
+#include "ui/DuplicateIncomeModel.h"
+#include "ui/GenieDialogModel.h"
+#include "ui/RebornResultsModel.h"
+#include "ui/RebornScreenModel.h"
 #include "ui/ShopScreenModel.h"
+#include "views/elements/GenieView.h"
 #include "views/scene/UpgradePanel.h"
+#include "views/screens/GenieInfoScreen.h"
 #include "views/screens/ShopItem.h"
 #include "views/screens/ShopScreen.h"
 #include "views/screens/ShopScroll.h"
@@ -137,6 +144,7 @@ protected:
         EXPECT_TRUE(game.Logic().State()->Generators.at("place1").IsAutomated);
         EXPECT_EQ(Soft(), held - 25);
         EXPECT_TRUE(game.Logic().State()->TutorialComplete);
+        CloseShop();
     }
 
     engine::Scene& GetScene() const { return run->headless->engine.GetScene(); }
@@ -233,13 +241,14 @@ protected:
         CloseShop();
 
         // The diamonds, which only purchases and ads give.
+        const double hard = Amount(CurrencyType::Hard);  // the diamond each new place gives
         game.Logic().CurrencyModule().Receive(CurrencyType::Hard, 20);
         const double income = Place("place1").GetProduceAmount();
         OpenShopAt("multipliers");
         game.Tap(Card(shop, "place1x3").PurchaseButton()->Object());
         game.Frames(MotionFrames);
         EXPECT_TRUE(Bought("place1x3"));
-        EXPECT_EQ(game.Logic().CurrencyModule().Currencies().at(CurrencyType::Hard).Value(), 0);
+        EXPECT_EQ(Amount(CurrencyType::Hard), hard);
         EXPECT_EQ(Place("place1").GetProduceAmount(), 3 * income);
         CloseShop();
 
@@ -254,8 +263,106 @@ protected:
         EXPECT_FALSE(ad.Showing());
         EXPECT_FALSE(device.adNetwork->ShowingRewarded());
         EXPECT_TRUE(Bought("freeDiamonds"));
-        EXPECT_EQ(game.Logic().CurrencyModule().Currencies().at(CurrencyType::Hard).Value(), 5);
+        EXPECT_EQ(Amount(CurrencyType::Hard), hard + 5);
         CloseShop();
+    }
+
+    /// Lets the placeholder's video run to its end and takes its reward.
+    void WatchTheVideo() {
+        AdPlaceholder& ad = run->scene->GetAdPlaceholder();
+        ASSERT_TRUE(ad.Showing());
+        run->headless->Step(AdPlaceholder::RewardedSeconds);
+        run->Tap(*ad.Object().FindDescendant("CollectButton"));
+        run->Frames(MotionFrames);
+        EXPECT_FALSE(ad.Showing());
+        EXPECT_FALSE(device.adNetwork->ShowingRewarded());
+    }
+    /// Frames with the logic clock moving along, for what the scheduler times (the flowers' cover).
+    void Wait(double seconds) {
+        for (double passed = 0; passed < seconds; passed += GameRun::FrameSec) {
+            device.clock->Advance(GameRun::FrameSec * 1000);
+            run->Frames(1);
+        }
+    }
+    double Amount(const char* type) const {
+        return run->Logic().CurrencyModule().Currencies().at(type).Value();
+    }
+
+    void SummonTheGenie() {
+        GameRun& game = *run;
+        GenieView& genie = *GetScene().FindComponent<GenieView>();
+        for (int roll = 0; roll < 40 && !genie.Offering(); ++roll) {
+            device.clock->Advance(GenieView::BetweenRollDelayMs);
+            game.Frames(1);
+        }
+        ASSERT_TRUE(genie.Offering());
+        EXPECT_TRUE(game.headless->renderer.ShowsText("The genie is here!"));
+        game.Tap(*genie.Object().FindDescendant("Face"));
+        game.Frames(MotionFrames);
+        ASSERT_TRUE(game.Gui().IsShown<GenieDialogModel>());
+        game.Tap(*GetScene().FindComponent<GenieInfoScreen>()->Object().FindDescendant("SummonButton"));
+        EXPECT_EQ(game.scene->GetAdPlaceholder().Placement(), "genie");
+        WatchTheVideo();
+        EXPECT_TRUE(game.Logic().BoostsModule().GenieActive());
+        EXPECT_FALSE(game.Gui().IsShown<GenieDialogModel>());
+        EXPECT_TRUE(genie.ShowsActive());
+        EXPECT_TRUE(game.headless->renderer.ShowsText("Triple income!"));
+    }
+
+    void ResetForFlowers() {
+        GameRun& game = *run;
+        for (int number = 4; number <= 6; ++number) {
+            // Each place's price, which would take hours of play.
+            const PlaceId place("place" + std::to_string(number));
+            game.Logic().CurrencyModule().Receive(CurrencyType::Soft, game.Logic().PlacePrize(place));
+            BuildThroughMarker(number);
+            ASSERT_TRUE(game.Logic().Generators().GetGenerator(place).IsActive().Value());
+        }
+        const double earn = game.Gui().Get<RebornScreenModel>()->EarnAmount();
+        ASSERT_GT(earn, 0);
+        game.Tap(std::string(MainPath) + "/NormalButtons/RebornEntry/RebornButton");
+        game.Frames(MotionFrames);
+        ASSERT_TRUE(game.Gui().IsShown<RebornScreenModel>());
+        engine::SceneObject& dialog = game.At("Canvas/Dialogs/RebornDialog");
+        EXPECT_TRUE(dialog.FindDescendant("Avaliable")->ActiveSelf());
+        EXPECT_TRUE(game.headless->renderer.ShowsText(Formatter::FormatPrice(earn, 5)));
+        game.Tap(*dialog.FindDescendant("ResetLabelGetNowButton"));
+        Wait(2);  // the flowers' cover and the change under it
+        EXPECT_EQ(Amount(CurrencyType::Prestige), earn);
+        EXPECT_EQ(game.Logic().State()->RebornCounter, 1);
+        EXPECT_FALSE(Place("place1").IsActive().Value()) << "the garden starts again";
+        EXPECT_EQ(Soft(), 0);
+        ASSERT_EQ(game.Gui().Current()->ViewModelType(), typeid(RebornResultsModel));
+        EXPECT_TRUE(game.headless->renderer.ShowsText(Formatter::FormatPrice(earn, 5)));
+        game.Tap(
+            *GetScene().Find("Canvas/Screens/RebornResults")->FindDescendant("RebornResultsButtonButton"));
+        Wait(2);
+        EXPECT_EQ(game.Gui().Current(), &game.scene->GetMainScreen());
+        EXPECT_TRUE(Visible(MainPath));
+        EXPECT_EQ(game.Logic().State()->RebornCounter, 1);
+        EXPECT_TRUE(PlaceShows("place1", "Placeholder/Light")) << "the free first place can be built again";
+    }
+
+    void ComeBackAfterAnAbsence() {
+        BuildThroughMarker(1);
+        ASSERT_TRUE(Place("place1").IsActive().Value());
+        const double delayMs = run->Logic().Balance().Common.DelayBeforeDuplicateIncome * 1000;
+        Stop();
+        device.clock->Advance(delayMs + 60'000);
+        GameRun& game = Start();  // a second scene on the same save
+        game.Frames(MotionFrames);
+        ASSERT_TRUE(game.Gui().IsShown<DuplicateIncomeModel>());
+        EXPECT_EQ(game.Logic().State()->RebornCounter, 1) << "the save kept the reset";
+        const double record = game.Logic().Generators().Simulated().Value();
+        ASSERT_GT(record, 0);
+        const double stored = Place("place1").Stored().Value();
+        EXPECT_TRUE(game.headless->renderer.ShowsText("Get " + Formatter::FormatPrice(2 * record, 5)));
+        game.Tap("Canvas/Dialogs/DuplicateIncomeDialog/Panel/AcceptButton");
+        EXPECT_EQ(game.scene->GetAdPlaceholder().Placement(), DuplicateIncomeModel::RewardedPlacement);
+        WatchTheVideo();
+        EXPECT_EQ(Place("place1").Stored().Value(), stored + record);
+        EXPECT_EQ(game.Logic().Generators().Simulated().Value(), 0) << "doubled once";
+        EXPECT_FALSE(game.Gui().IsShown<DuplicateIncomeModel>());
     }
 
     testing::TempDir dir;
@@ -264,7 +371,15 @@ protected:
     std::unique_ptr<AdPlaceholderPresenter> presenter;
 };
 
-TEST_F(PlaythroughTest, ANewPlayerGoesThroughTheWholeGame) { PlayTutorial(); }
+TEST_F(PlaythroughTest, ANewPlayerGoesThroughTheWholeGame) {
+    ASSERT_NO_FATAL_FAILURE(PlayTutorial());
+    ASSERT_NO_FATAL_FAILURE(SwipeAcrossPlaces());
+    ASSERT_NO_FATAL_FAILURE(UpgradeASkillToItsMaximum());
+    ASSERT_NO_FATAL_FAILURE(BuyOfEachPriceKind());
+    ASSERT_NO_FATAL_FAILURE(SummonTheGenie());
+    ASSERT_NO_FATAL_FAILURE(ResetForFlowers());
+    ASSERT_NO_FATAL_FAILURE(ComeBackAfterAnAbsence());
+}
 
 }  // namespace
 }  // namespace hb
