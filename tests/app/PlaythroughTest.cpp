@@ -9,6 +9,7 @@
 #include "engine/core/CanvasScaler.h"
 #include "scene/GameRun.h"
 #include "scene/GardenLayout.h"
+#include "services/ads/IAdsService.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 #include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
@@ -379,6 +380,22 @@ TEST_F(PlaythroughTest, ANewPlayerGoesThroughTheWholeGame) {
     ASSERT_NO_FATAL_FAILURE(SummonTheGenie());
     ASSERT_NO_FATAL_FAILURE(ResetForFlowers());
     ASSERT_NO_FATAL_FAILURE(ComeBackAfterAnAbsence());
+}
+
+// The placeholder covers the dialogs too: its buttons take the taps, not the dialog below it.
+TEST_F(PlaythroughTest, AnAdOverAnOpenDialogIsWatchedAndCollectedOnThePlaceholder) {
+    GameRun& game = Start();
+    game.Logic().Generators().Build(PlaceId("place1"));  // a press on the empty place
+    game.Frames(MotionFrames);
+    ASSERT_TRUE(game.Gui().IsShown<BuildConfirmModel>());
+    bool watched = false;
+    ServiceHolder::Ads()->Show(AdType::RewardedVideo, "freeDiamonds",
+                               [&watched](bool done) { watched = done; });
+    game.Frames(1);
+    ASSERT_NO_FATAL_FAILURE(WatchTheVideo());
+    EXPECT_TRUE(watched);
+    EXPECT_TRUE(game.Gui().IsShown<BuildConfirmModel>()) << "the dialog heard none of the taps";
+    EXPECT_FALSE(Place("place1").IsActive().Value());
 }
 
 }  // namespace
