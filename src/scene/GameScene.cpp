@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/events/GraphicRaycaster.h"
 #include "engine/events/Physics2DRaycaster.h"
+#include "engine/ui/ClipMask.h"
 #include "engine/ui/Image.h"
 #include "engine/utils/IconLoader.h"
 #include "scene/AdPlaceholderBuilder.h"
@@ -41,6 +42,7 @@ SceneObject& MakeLayer(Scene& scene, const char* name, SceneObject& canvas) {
 void MakeBackground(Scene& scene, SceneObject& canvas) {
     SceneObject& background = MakeLayer(scene, "Background", canvas);
     background.SetSorting(SortingLayer::Default, -100);
+    background.AddComponent<ClipMask>();  // the hills stop at the canvas, not in the bars around it
     VectorShape sky = VectorShape::RoundedRect(0, Color::FromRgba(UiKit::kCream));
     sky.style.gradient = GradientKind::Linear;
     sky.style.gradientEnd = Color::FromRgba(UiKit::kBlush);
