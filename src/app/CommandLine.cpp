@@ -212,8 +212,8 @@ const std::vector<Flag>& Flags() {
          [](CommandLine& c, const std::string& v) { c.Away = ParseSeconds("--away", v); },
          [](const CommandLine& c) { return c.Away.has_value(); }},
         {"--start-time", "T",
-         "with --headless: the system clock stands still at T (ms since 1970 or a UTC date, e.g. "
-         "2026-01-01T08:30:00Z)",
+         "with --headless: the system clock stands still at T; with --frames or --script: the game "
+         "clock starts at T (ms since 1970 or a UTC date, e.g. 2026-01-01T08:30:00Z)",
          [](CommandLine& c, const std::string& v) { c.StartTime = ParseStartTime(v); },
          [](const CommandLine& c) { return c.StartTime.has_value(); }},
         {"--engine-demo", "", "open the engine demo window (buttons, fills, tweens, particles, text)",
@@ -322,8 +322,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (result.Seconds && !result.Headless) {
         throw CommandLineError("--seconds needs --headless");
     }
-    if (result.StartTime && !result.Headless) {
-        throw CommandLineError("--start-time needs --headless");
+    if (result.StartTime && !result.Headless && !result.Frames && !result.Script) {
+        throw CommandLineError("--start-time needs --headless, --frames or --script");
     }
     if (result.Away && !result.Seconds) {
         throw CommandLineError("--away needs --seconds");

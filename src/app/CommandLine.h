@@ -49,7 +49,8 @@ public:
     std::optional<double> Seconds;
     /// Game seconds that pass before the played ones begin, as if the game had been closed.
     std::optional<double> Away;
-    /// Milliseconds since the epoch the system clock reads for the whole run (needs Headless).
+    /// Milliseconds since the epoch: what the system clock reads for the whole of a headless run,
+    /// or where the clock of a fixed-step window (Frames, Script) starts.
     std::optional<double> StartTime;
     /// Opens the engine demo window instead of the game.
     bool EngineDemo = false;

@@ -67,8 +67,8 @@ private:
     std::vector<std::string> _words;
 };
 
-// Each action by the values it takes, in order: P a canvas point (X Y), M a marker id, S seconds,
-// F a file. A second P is where a swipe ends.
+// Each action by the values it takes, in order: P a canvas point (X Y), M a marker id, O an object
+// path, S seconds, F a file. A second P is where a swipe ends.
 struct ActionForm {
     const char* name;
     ScriptAction::Kind kind;
@@ -78,6 +78,7 @@ struct ActionForm {
 constexpr ActionForm Forms[] = {
     {"tap", ScriptAction::Kind::Tap, "P"},
     {"tap-marker", ScriptAction::Kind::TapMarker, "M"},
+    {"tap-object", ScriptAction::Kind::TapObject, "O"},
     {"hold", ScriptAction::Kind::Hold, "PS"},
     {"hold-marker", ScriptAction::Kind::HoldMarker, "MS"},
     {"swipe", ScriptAction::Kind::Swipe, "PPS"},
@@ -97,7 +98,7 @@ std::string Usage(std::string_view values) {
                 values.find("PP") != std::string_view::npos ? std::to_string(points) : "";
             usage += "X" + index + " Y" + index;
         } else {
-            usage += value == 'M' ? "ID" : value == 'S' ? "SECONDS" : "FILE";
+            usage += value == 'M' ? "ID" : value == 'O' ? "PATH" : value == 'S' ? "SECONDS" : "FILE";
         }
     }
     return usage;
@@ -112,7 +113,7 @@ ScriptAction ParseLine(const LineReader& reader) {
     }
     if (form == nullptr) {
         reader.Fail("unknown action \"" + reader.Action() +
-                    "\" (tap, tap-marker, hold, hold-marker, swipe, wait, screenshot)");
+                    "\" (tap, tap-marker, tap-object, hold, hold-marker, swipe, wait, screenshot)");
     }
     const std::size_t words = form->values.size() + static_cast<std::size_t>(std::count(
                                                         form->values.begin(), form->values.end(), 'P'));
@@ -131,6 +132,9 @@ ScriptAction ParseLine(const LineReader& reader) {
                 break;
             case 'M':
                 action.marker = reader.Word(word++);
+                break;
+            case 'O':
+                action.object = reader.Word(word++);
                 break;
             case 'S':
                 action.seconds = reader.Seconds(word++);

@@ -18,13 +18,14 @@ public:
 
 /// One step of a script.
 struct ScriptAction {
-    enum class Kind { Tap, TapMarker, Hold, HoldMarker, Swipe, Wait, Screenshot };
+    enum class Kind { Tap, TapMarker, TapObject, Hold, HoldMarker, Swipe, Wait, Screenshot };
 
     Kind kind = Kind::Wait;
     int line = 0;        // in the script, from 1
     Vec2 from;           // canvas units: where a tap, hold or swipe starts
     Vec2 to;             // where a swipe ends
     std::string marker;  // the interface marker a tap or hold aims at
+    std::string object;  // the path of the interface object a tap aims at
     double seconds = 0;  // how long a hold, swipe or wait lasts
     std::string file;    // where a screenshot goes
 
@@ -33,9 +34,10 @@ struct ScriptAction {
 
 /// The input script of `heartbloom --script FILE`: one action a line, words separated by blanks;
 /// empty lines and lines starting with "#" are skipped. Positions are canvas units of the
-/// 1080x1920 canvas, x from the left and y from the bottom; times are seconds of game time.
+/// 1080x1920 canvas, x from the left and y from the bottom; times are seconds of game time. An
+/// object is named by its path from a root of the scene ("Canvas/Dialogs/BuildConfirmScreen/...").
 ///
-///     tap X Y                    tap-marker ID
+///     tap X Y                    tap-marker ID            tap-object PATH
 ///     hold X Y SECONDS           hold-marker ID SECONDS
 ///     swipe X1 Y1 X2 Y2 SECONDS  wait SECONDS
 ///     screenshot FILE

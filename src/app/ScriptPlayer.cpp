@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/SceneObject.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 
 namespace hb {
@@ -23,6 +24,11 @@ std::string ScriptPlayer::Play(const std::vector<ScriptAction>& actions) {
                 break;
             case Kind::TapMarker: {
                 const Vec2 at = MarkerCentre(action);
+                Press(at, at, 0);
+                break;
+            }
+            case Kind::TapObject: {
+                const Vec2 at = ObjectCentre(action);
                 Press(at, at, 0);
                 break;
             }
@@ -119,6 +125,17 @@ Vec2 ScriptPlayer::MarkerCentre(const ScriptAction& action) const {
     // The marker's rectangle is a share of the canvas, from its bottom left.
     return {(rect.x + rect.width / 2) * GameScript::CanvasSize.x,
             (rect.y + rect.height / 2) * GameScript::CanvasSize.y};
+}
+
+Vec2 ScriptPlayer::ObjectCentre(const ScriptAction& action) const {
+    engine::Engine& engine = _window.GetEngine();
+    const engine::SceneObject* object = engine.GetScene().Find(action.object);
+    if (object == nullptr || !object->ActiveInHierarchy()) {
+        throw GameScriptError("line " + std::to_string(action.line) + ": no object \"" + action.object +
+                              "\" is on show");
+    }
+    const Rect rect = object->Layout().WindowRect();
+    return engine.Spaces().WindowToCanvas({rect.x + rect.width / 2, rect.y + rect.height / 2});
 }
 
 }  // namespace hb

@@ -14,7 +14,8 @@ namespace hb {
 /// Plays an input script in the game window, frame by frame on the window's fixed step (60 frames
 /// a second of game time). Taps, holds and swipes go in as one finger through SDL's event queue,
 /// as on a phone; a marker is aimed at through the middle of its rectangle as the action starts;
-/// a screenshot saves the frame after the actions before it.
+/// an object through the middle of its rectangle on the window; a screenshot saves the frame
+/// after the actions before it.
 class ScriptPlayer {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -37,6 +38,7 @@ private:
     /// Puts a finger event at a canvas point into SDL's queue.
     void Finger(std::uint32_t type, Vec2 canvas);
     Vec2 MarkerCentre(const ScriptAction& action) const;
+    Vec2 ObjectCentre(const ScriptAction& action) const;
     /// Down at `from`, held `seconds` while it moves to `to`, up at `to`.
     bool Press(Vec2 from, Vec2 to, double seconds);
 

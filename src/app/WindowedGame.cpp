@@ -12,6 +12,7 @@
 #include "app/GameWindow.h"
 #include "app/ScriptPlayer.h"
 #include "app/TimeGameClock.h"
+#include "engine/core/Random.h"
 #include "platform/LocalAdNetwork.h"
 #include "scene/GameScene.h"
 #include "services/logic/TempSpeedupModule.h"
@@ -50,9 +51,15 @@ int WindowedGame::Run() {
     if (const int started = _startup.Start([this] { return BuildScene(); }); started != 0) {
         return started;
     }
-    if (!_options.Script) {
-        return Play();
-    }
+    LocalAdNetwork& adNetwork = _startup.AdNetwork();
+    AdPlaceholderPresenter adPresenter(adNetwork, _scene->GetAdPlaceholder());
+    adNetwork.SetPresenter(&adPresenter);
+    const int status = _options.Script ? PlayScript(script) : RunLoop();
+    adNetwork.SetPresenter(nullptr);
+    return status;
+}
+
+int WindowedGame::PlayScript(const std::vector<ScriptAction>& script) {
     ScriptPlayer player(*_window, [this] { _startup.AdNetwork().DeliverEvents(); });
     try {
         if (const std::string failure = player.Play(script); !failure.empty()) {
@@ -69,7 +76,10 @@ int WindowedGame::Run() {
 GameStartup::Scene WindowedGame::BuildScene() {
     engine::Engine& engine = _window->GetEngine();
     if (_window->FixedStep()) {
-        _clock = std::make_shared<FrameTimeUtils>(TimeUtils().Now(), engine);
+        // A fixed-step run replays the same way each time: the clock starts where it is told and
+        // the random numbers from one seed.
+        _clock = std::make_shared<FrameTimeUtils>(_options.StartTime.value_or(TimeUtils().Now()), engine);
+        engine::Random::InitState(FixedStepSeed);
     } else {
         _clock = std::make_shared<TimeUtils>();
     }
@@ -77,15 +87,6 @@ GameStartup::Scene WindowedGame::BuildScene() {
     _gameClock = std::make_unique<TimeGameClock>(*_clock);
     _scene = std::make_unique<GameScene>(engine, std::make_shared<TempSpeedupModule>(*_gameClock));
     return {_scene->Root().installer, _scene->Root().initializator};
-}
-
-int WindowedGame::Play() {
-    LocalAdNetwork& adNetwork = _startup.AdNetwork();
-    AdPlaceholderPresenter adPresenter(adNetwork, _scene->GetAdPlaceholder());
-    adNetwork.SetPresenter(&adPresenter);
-    const int status = RunLoop();
-    adNetwork.SetPresenter(nullptr);
-    return status;
 }
 
 int WindowedGame::RunLoop() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameStartup.h"
@@ -13,6 +15,7 @@ class GameScene;
 class GameWindow;
 class ITimeUtils;
 class TimeGameClock;
+struct ScriptAction;
 
 /// `heartbloom` without --headless: the game in a portrait window (540x960 unless --window says
 /// otherwise; the 1080x1920 canvas keeps its aspect between bars), on the save in the data
@@ -36,10 +39,12 @@ public:
 private:
     /// The logic clock and the scene; the start-up objects for the installation.
     GameStartup::Scene BuildScene();
-    /// The frames after the start-up; returns the exit status.
-    int Play();
-    /// The frames of the run: until the window closes, or the --frames count.
+    /// Plays the script's actions after the start-up; returns the exit status.
+    int PlayScript(const std::vector<ScriptAction>& script);
+    /// The frames of an unscripted run: until the window closes, or the --frames count.
     int RunLoop();
+
+    static constexpr std::uint32_t FixedStepSeed = 20261225;
 
     const CommandLine& _options;
     std::filesystem::path _assets;

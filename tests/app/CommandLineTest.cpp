@@ -89,7 +89,7 @@ TEST(CommandLine, RejectsUnusableArgumentsNamingTheFlag) {
         {{"--ad-fill", "half"}, "--ad-fill needs the share of ad requests"},
         {{"--ad-fill", "nan"}, "--ad-fill needs the share of ad requests"},
         {{"--lang", "../x"}, "--lang needs a lower-case language code"},
-        {{"--start-time", "0"}, "--start-time needs --headless"},
+        {{"--start-time", "0"}, "--start-time needs --headless, --frames or --script"},
         {{"--headless", "--start-time", "-5"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "253402300800000"}, "--start-time needs milliseconds"},
         {{"--headless", "--start-time", "2026-02-29"}, "--start-time needs milliseconds"},

@@ -21,10 +21,17 @@ Engine::Engine(EngineBackends backends) : backends_(backends) {
 Engine::~Engine() { SendQuit(); }
 
 void Engine::SendQuit() {
-    if (!quitSent_) {
-        quitSent_ = true;
-        scene_.SendQuit();
+    if (quitSent_) {
+        return;
     }
+    quitSent_ = true;
+    // An ending game goes to the background first, as an app does before its end: what is kept
+    // on a pause (the moment play stopped) is kept on the way out too.
+    if (!paused_) {
+        paused_ = true;
+        scene_.SendPause(true);
+    }
+    scene_.SendQuit();
 }
 
 bool Engine::RunFrame() {

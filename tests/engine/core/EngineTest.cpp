@@ -195,6 +195,9 @@ TEST_F(EngineTest, QuitReachesComponentsOnceWhetherTheWindowOrTheGameAsks) {
     EXPECT_EQ(quits(), 1);
     headless.Step(0.02);
     EXPECT_EQ(quits(), 1);
+    const auto pause = std::find(log.begin(), log.end(), "a.Pause");
+    EXPECT_LT(pause, std::find(log.begin(), log.end(), "a.Quit")) << "paused on the way out";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Pause"), 1);
 
     Log asked;
     {
