@@ -97,6 +97,8 @@ void Initializator::BindAll() {
 
 void Initializator::SaveAll() {
     if (const std::shared_ptr<LogicService>& logic = ServiceHolder::Logic()) {
+        // Whichever screen is open, the next start measures the time away from this moment.
+        logic->State()->LastIngameTime = ServiceHolder::Time()->Now();
         logic->Save();
     }
     Logger::Info("[Pushes] schedule pushes");

@@ -122,7 +122,7 @@ protected:
         game.Tap(std::string(MainPath) + "/UpgradeButtons/DoneButton");
         EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons"));
 
-        CollectUntil(60);
+        CollectUntil(85);  // the second place and the gardener
         ASSERT_EQ(Step(), "buildPlace-2");
         BuildThroughMarker(2);
         ASSERT_TRUE(Place("place2").IsActive().Value());
@@ -135,9 +135,7 @@ protected:
         ASSERT_TRUE(game.Gui().IsShown<ShopScreenModel>());
         ASSERT_EQ(InputReceiver::Reciever(), "purchase-automate1")
             << "openShop is no milestone: the save keeps it";
-        // The automation's 25 hearts, which would take half a minute of collecting.
-        game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 25);
-        game.Frames(2);
+        ASSERT_GE(Soft(), 25) << "the gardener is paid from what the tutorial had the player collect";
         const double held = Soft();
         TapMarker("purchase-automate1");
         game.Frames(MotionFrames);
@@ -396,6 +394,22 @@ TEST_F(PlaythroughTest, AnAdOverAnOpenDialogIsWatchedAndCollectedOnThePlaceholde
     EXPECT_TRUE(watched);
     EXPECT_TRUE(game.Gui().IsShown<BuildConfirmModel>()) << "the dialog heard none of the taps";
     EXPECT_FALSE(Place("place1").IsActive().Value());
+}
+
+// The time away is measured from when the game closed, whichever screen was open then: a long
+// session with the shop open and a short absence offer no doubled income.
+TEST_F(PlaythroughTest, TheMomentTheGameClosesIsKeptWhicheverScreenIsOpen) {
+    GameRun& game = Start();
+    game.Gui().Show<ShopScreenModel>(false);
+    game.Frames(MotionFrames);
+    ASSERT_TRUE(game.Gui().IsShown<ShopScreenModel>());
+    device.clock->Advance(20 * 60'000);
+    game.Frames(1);
+    Stop();
+    const std::optional<std::string> saved = device.store->Get(DataReader::STATE_KEY);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(DataReader::GetObject<PlayerState>(*saved, DataReader::STATE_KEY).LastIngameTime,
+              device.clock->Now());
 }
 
 }  // namespace

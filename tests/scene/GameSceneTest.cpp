@@ -150,7 +150,7 @@ TEST_F(GameSceneTest, TheEntryPointsFollowTheTutorial) {
     EXPECT_EQ(entries(), "-UpgradeEntry-") << "upgrade-1, which only the upgrade button passes";
     game.Tap(buttons + "UpgradeEntry/UpgradeButton");
     game.Tap(std::string(MainScreenPath) + "/UpgradeButtons/DoneButton");
-    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 60);
+    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 85);
     EXPECT_EQ(entries(), "---") << "buildPlace-2";
     AskToBuild("place2");
     AnswerBuild();

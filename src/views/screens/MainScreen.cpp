@@ -134,12 +134,9 @@ void MainScreen::Update(float /*dtSec*/) {
     animator->SetBool(RequirementSatisfiedParameter, _model->CanReborn());
 }
 
+// On the way back only: the moment the game left is kept as it saves.
 void MainScreen::OnApplicationFocus(bool hasFocus) {
-    if (_model == nullptr) {
-        return;
-    }
-    if (!hasFocus) {
-        _model->ResetDeltaTimeFromLastShow();
+    if (_model == nullptr || !hasFocus) {
         return;
     }
     // After the start-up behaviour's catch-up of this frame, which fills the offline record.
@@ -147,11 +144,7 @@ void MainScreen::OnApplicationFocus(bool hasFocus) {
 }
 
 void MainScreen::OnApplicationPause(bool paused) {
-    if (_model == nullptr) {
-        return;
-    }
-    if (paused) {
-        _model->ResetDeltaTimeFromLastShow();
+    if (_model == nullptr || paused) {
         return;
     }
     Object().StartRoutine(TryShowDuplicateIncomeNextFrame());
