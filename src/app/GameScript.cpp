@@ -83,6 +83,7 @@ constexpr ActionForm Forms[] = {
     {"hold-marker", ScriptAction::Kind::HoldMarker, "MS"},
     {"swipe", ScriptAction::Kind::Swipe, "PPS"},
     {"wait", ScriptAction::Kind::Wait, "S"},
+    {"wait-for", ScriptAction::Kind::WaitFor, "OS"},
     {"screenshot", ScriptAction::Kind::Screenshot, "F"},
 };
 
@@ -113,7 +114,7 @@ ScriptAction ParseLine(const LineReader& reader) {
     }
     if (form == nullptr) {
         reader.Fail("unknown action \"" + reader.Action() +
-                    "\" (tap, tap-marker, tap-object, hold, hold-marker, swipe, wait, screenshot)");
+                    "\" (tap, tap-marker, tap-object, hold, hold-marker, swipe, wait, wait-for, screenshot)");
     }
     const std::size_t words = form->values.size() + static_cast<std::size_t>(std::count(
                                                         form->values.begin(), form->values.end(), 'P'));

@@ -18,15 +18,15 @@ public:
 
 /// One step of a script.
 struct ScriptAction {
-    enum class Kind { Tap, TapMarker, TapObject, Hold, HoldMarker, Swipe, Wait, Screenshot };
+    enum class Kind { Tap, TapMarker, TapObject, Hold, HoldMarker, Swipe, Wait, WaitFor, Screenshot };
 
     Kind kind = Kind::Wait;
     int line = 0;        // in the script, from 1
     Vec2 from;           // canvas units: where a tap, hold or swipe starts
     Vec2 to;             // where a swipe ends
     std::string marker;  // the interface marker a tap or hold aims at
-    std::string object;  // the path of the interface object a tap aims at
-    double seconds = 0;  // how long a hold, swipe or wait lasts
+    std::string object;  // the path of the interface object a tap aims at or a wait is for
+    double seconds = 0;  // how long a hold, swipe or wait lasts, at most
     std::string file;    // where a screenshot goes
 
     friend bool operator==(const ScriptAction&, const ScriptAction&) = default;
@@ -39,8 +39,11 @@ struct ScriptAction {
 ///
 ///     tap X Y                    tap-marker ID            tap-object PATH
 ///     hold X Y SECONDS           hold-marker ID SECONDS
-///     swipe X1 Y1 X2 Y2 SECONDS  wait SECONDS
+///     swipe X1 Y1 X2 Y2 SECONDS  wait SECONDS             wait-for PATH SECONDS
 ///     screenshot FILE
+///
+/// wait-for waits until the object is on show, at most SECONDS, and stops the script when it
+/// does not show by then.
 class GameScript {
 public:
     /// The canvas the positions are on.

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "core/text/DoubleText.h"
 #include "engine/core/SceneObject.h"
 #include "services/tutorial/InterfaceMarkersHolder.h"
 
@@ -45,6 +46,9 @@ std::string ScriptPlayer::Play(const std::vector<ScriptAction>& actions) {
                 break;
             case Kind::Wait:
                 Frames(action.seconds, 0);
+                break;
+            case Kind::WaitFor:
+                WaitFor(action);
                 break;
             case Kind::Screenshot:
                 _window.RequestScreenshot(action.file);
@@ -127,14 +131,31 @@ Vec2 ScriptPlayer::MarkerCentre(const ScriptAction& action) const {
             (rect.y + rect.height / 2) * GameScript::CanvasSize.y};
 }
 
+bool ScriptPlayer::OnShow(const std::string& path) const {
+    const engine::SceneObject* object = _window.GetEngine().GetScene().Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+void ScriptPlayer::WaitFor(const ScriptAction& action) {
+    const long long frames = std::llround(action.seconds * FramesPerSecond);
+    for (long long frame = 0; !OnShow(action.object); ++frame) {
+        if (frame == frames) {
+            throw GameScriptError("line " + std::to_string(action.line) + ": \"" + action.object +
+                                  "\" did not show within " + DoubleText(action.seconds) + " s");
+        }
+        if (!Frame()) {
+            return;
+        }
+    }
+}
+
 Vec2 ScriptPlayer::ObjectCentre(const ScriptAction& action) const {
-    engine::Engine& engine = _window.GetEngine();
-    const engine::SceneObject* object = engine.GetScene().Find(action.object);
-    if (object == nullptr || !object->ActiveInHierarchy()) {
+    if (!OnShow(action.object)) {
         throw GameScriptError("line " + std::to_string(action.line) + ": no object \"" + action.object +
                               "\" is on show");
     }
-    const Rect rect = object->Layout().WindowRect();
+    engine::Engine& engine = _window.GetEngine();
+    const Rect rect = engine.GetScene().Find(action.object)->Layout().WindowRect();
     return engine.Spaces().WindowToCanvas({rect.x + rect.width / 2, rect.y + rect.height / 2});
 }
 

@@ -29,7 +29,9 @@ TEST(GameScript, ReadsEveryActionSkippingCommentsAndBlankLines) {
         "wait 2\n"
         "screenshot /tmp/a.png\n"
         "   # indented comment\n"
-        "tap 0 1920");
+        "tap 0 1920\n"
+        "tap-object Canvas/Dialogs/BuildConfirmScreen/Panel/AcceptButton\n"
+        "wait-for Canvas/Screens/Genie/Offer 300");
     ScriptAction tap = Action(Kind::Tap, 2);
     tap.from = {540, 960};
     ScriptAction tapMarker = Action(Kind::TapMarker, 4);
@@ -47,7 +49,12 @@ TEST(GameScript, ReadsEveryActionSkippingCommentsAndBlankLines) {
     wait.seconds = 2;
     ScriptAction corner = Action(Kind::Tap, 11);
     corner.from = {0, 1920};
-    ASSERT_EQ(actions.size(), 8u);
+    ScriptAction tapObject = Action(Kind::TapObject, 12);
+    tapObject.object = "Canvas/Dialogs/BuildConfirmScreen/Panel/AcceptButton";
+    ScriptAction waitFor = Action(Kind::WaitFor, 13);
+    waitFor.object = "Canvas/Screens/Genie/Offer";
+    waitFor.seconds = 300;
+    ASSERT_EQ(actions.size(), 10u);
     EXPECT_EQ(actions[0], tap);
     EXPECT_EQ(actions[1], tapMarker);
     EXPECT_EQ(actions[2], hold);
@@ -58,6 +65,8 @@ TEST(GameScript, ReadsEveryActionSkippingCommentsAndBlankLines) {
     screenshot.file = "/tmp/a.png";
     EXPECT_EQ(actions[6], screenshot);
     EXPECT_EQ(actions[7], corner);
+    EXPECT_EQ(actions[8], tapObject);
+    EXPECT_EQ(actions[9], waitFor);
 }
 
 TEST(GameScript, ABadLineIsNamedWithWhatIsWrong) {
@@ -72,6 +81,7 @@ TEST(GameScript, ABadLineIsNamedWithWhatIsWrong) {
         {"swipe 1 2 3 4", "line 1: swipe needs X1 Y1 X2 Y2 SECONDS, not 4 values"},
         {"hold-marker a", "line 1: hold-marker needs ID SECONDS"},
         {"screenshot", "line 1: screenshot needs FILE"},
+        {"wait-for Canvas/Screens/Genie/Offer", "line 1: wait-for needs PATH SECONDS, not 1 value"},
         {"screenshot /tmp/a b.png", "line 1: screenshot needs FILE, not 2 values"},
         {"tap 540 abc", "line 1: \"abc\" is not a number"},
         {"tap 540 1e999", "line 1: \"1e999\" is not a number"},

@@ -79,6 +79,9 @@ TEST_F(WindowedGameTest, AScriptThatCannotBePlayedNamesItsLine) {
     } cases[] = {
         {"wait 1\ntap 540\n", "line 2: tap needs X Y, not 1 value"},
         {"tap-marker nowhere\n", "line 1: no marker \"nowhere\" is on show"},
+        {"tap-object Canvas/Dialogs/BuildConfirmScreen\n",
+         "line 1: no object \"Canvas/Dialogs/BuildConfirmScreen\" is on show"},  // hidden until asked for
+        {"wait-for Canvas/Nowhere 0.5\n", "line 1: \"Canvas/Nowhere\" did not show within 0.5 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
