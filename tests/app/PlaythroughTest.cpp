@@ -345,6 +345,14 @@ protected:
     void ComeBackAfterAnAbsence() {
         BuildThroughMarker(1);
         ASSERT_TRUE(Place("place1").IsActive().Value());
+        device.clock->Advance(Place("place1").GetProduceTime());
+        run->Frames(2);
+        const engine::SceneObject& ready =
+            *run->At("World/Garden").FindDescendant("place1")->FindChild("Board")->FindDescendant("Ready");
+        EXPECT_EQ(ready.GetComponentInChildren<engine::Text>()->GetText(),
+                  Formatter::FormatPrice(Place("place1").Stored().Value(), 5))
+            << "the badge shows the new garden's hearts at once, not counting down from the old one's";
+        TapMarker("collect-1");  // a place holding its hearts makes none while the game is closed
         const double delayMs = run->Logic().Balance().Common.DelayBeforeDuplicateIncome * 1000;
         Stop();
         device.clock->Advance(delayMs + 60'000);

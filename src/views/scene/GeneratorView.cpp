@@ -1,6 +1,7 @@
 #include "views/scene/GeneratorView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/data/CurrencyType.h"
 #include "core/ids/Id.h"
@@ -89,9 +90,9 @@ void GeneratorView::AddGenerator(IGenerator& model) {
         SetActive(_parts.readyToCollectIndicator, any);
         if (CurrencyView* amount = _parts.recievedAmount.Get()) {
             amount->Object().SetActive(any);
-            if (any) {
-                amount->SetData(stored);
-            }
+            // A hidden badge forgets its amount: it comes back showing the new one at once, not
+            // counting from what it showed before it was collected or the garden started again.
+            amount->SetData(any ? std::optional<double>(stored) : std::nullopt);
         }
     }));
     _subscriptions.push_back(model.IsActive().Subscribe([this](const bool& built) {
