@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessGame.h"
 #include "app/RunGame.h"
+#include "app/SavedGame.h"
 #include "core/data/DataReader.h"
 #include "core/data/SaveBackups.h"
 #include "platform/InstanceLock.h"
@@ -32,14 +33,8 @@ protected:
         return RunGame("--headless --data-dir " + data.Path().string() + " " + extra, scratch);
     }
 
-    SqlitePreferencesStore Store() const {
-        return SqlitePreferencesStore(data.Path() / SqlitePreferencesStore::FileName);
-    }
-    PlayerState StoredState() const {
-        const std::optional<std::string> text = Store().Get(DataReader::STATE_KEY);
-        EXPECT_TRUE(text);
-        return DataReader::GetObject<PlayerState>(text.value_or("{}"), DataReader::STATE_KEY);
-    }
+    SqlitePreferencesStore Store() const { return testing::StoreIn(data.Path()); }
+    PlayerState StoredState() const { return testing::SavedStateIn(data.Path()); }
 
     testing::TempDir data;
     testing::TempDir scratch;

@@ -22,10 +22,13 @@ struct RunResult {
     std::string err;
 };
 
-// Runs the built game with `args` (paths here need no quoting) and collects its output.
-inline RunResult RunGame(const std::string& args, const testing::TempDir& scratch) {
+// Runs the built game with `args` (paths here need no quoting) and collects its output. `prefix`
+// goes before the game in the shell command: a change of folder, variables, a wrapper.
+inline RunResult RunGame(const std::string& args, const testing::TempDir& scratch,
+                         const std::string& prefix = "") {
     const std::filesystem::path errFile = scratch.Path() / "stderr.txt";
-    const std::string command = std::string(HEARTBLOOM_BINARY) + " " + args + " 2>" + errFile.string();
+    const std::string command =
+        prefix + std::string(HEARTBLOOM_BINARY) + " " + args + " 2>" + errFile.string();
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {

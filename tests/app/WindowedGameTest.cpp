@@ -7,8 +7,7 @@
 
 #include "app/PngImage.h"
 #include "app/RunGame.h"
-#include "core/data/DataReader.h"
-#include "platform/SqlitePreferencesStore.h"
+#include "app/SavedGame.h"
 #include "support/TempDir.h"
 
 namespace hb {
@@ -31,14 +30,6 @@ protected:
         return file.string();
     }
     std::filesystem::path Png() const { return scratch.Path() / "shot.png"; }
-    std::optional<PlayerState> Saved() const {
-        const SqlitePreferencesStore store(data.Path() / SqlitePreferencesStore::FileName);
-        const std::optional<std::string> text = store.Get(DataReader::STATE_KEY);
-        if (!text) {
-            return std::nullopt;
-        }
-        return DataReader::GetObject<PlayerState>(*text, DataReader::STATE_KEY);
-    }
 
     testing::TempDir data;
     testing::TempDir scratch;
@@ -66,9 +57,7 @@ TEST_F(WindowedGameTest, FramesOrAScriptShowTheMainScreenAndTheEndSaves) {
         // bar too, but for the hole around the first place, whose lawn shows bright.
         shot.ExpectNear("top bar under the shade", 270, 86, testing::FromRgba(0x8E7C84FF), 6);
         shot.ExpectNear("first place's lawn in the hole", 40, 600, testing::FromRgba(0xB7E09EFF), 6);
-        const std::optional<PlayerState> saved = Saved();
-        ASSERT_TRUE(saved);
-        EXPECT_GT(saved->LastIngameTime, 0) << "the main screen's check ran";
+        EXPECT_GT(testing::SavedStateIn(data.Path()).LastIngameTime, 0) << "the main screen's check ran";
     }
 }
 
