@@ -4,17 +4,15 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/OneShotAnimation.h"
 #include "engine/core/Scene.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationKeys.h"
+#include "scene/NotificationsBuilder.h"
 #include "ui/SimpleGuiManager.h"
 #include "views/UiKit.h"
 #include "views/elements/ButtonSound.h"
 #include "views/elements/CurrencyView.h"
 #include "views/elements/InterfaceMarker.h"
-#include "views/elements/NotificationView.h"
-#include "views/elements/NotificationsPanel.h"
 
 namespace hb {
 
@@ -33,9 +31,7 @@ constexpr Vec2 BonusSize{640, 124};
 constexpr float BonusRowY = 80;
 constexpr float GaugeSize = 104;
 constexpr float GaugeThickness = 12;
-constexpr Vec2 ToastCentre{540, 1500};
-constexpr Vec2 ToastSize{800, 124};
-constexpr float NotificationWaitSec = 2.5f;
+constexpr Vec2 ToastCentre{540, 1500};  // under the top bar
 constexpr float EntryDiameter = 176;
 constexpr float EntryY = 196;
 constexpr float EntryLabelY = 64;
@@ -45,12 +41,6 @@ constexpr float GenieX = 410;
 constexpr float UpgradeX = 670;
 constexpr float RebornX = 930;
 constexpr float HandSize = 150;
-
-SceneObject& MakeLayer(SceneObject& parent, const char* name) {
-    SceneObject& layer = parent.GetScene().CreateUiObject(name, &parent);
-    layer.Layout().Stretch();
-    return layer;
-}
 
 // A white bar outlined in blush rather than grey.
 SceneObject& MakeTopBar(SceneObject& screen) {
@@ -187,35 +177,6 @@ Button& MakeEntry(SceneObject& entry, const char* name, const char* art, float x
     return button;
 }
 
-// The toast: an icon and a line on a white pill that pops in.
-NotificationsPanel& MakeNotifications(SceneObject& screen) {
-    SceneObject& holder = MakeLayer(screen, "Notifications");
-    NotificationsPanel& panel = holder.AddComponent<NotificationsPanel>();
-    panel.SetWaitSeconds(NotificationWaitSec);
-    Image& toast = UiKit::MakePanel(holder, "Toast", ToastCentre, ToastSize, UiKit::kWhite, ToastSize.y / 2);
-    VectorShape shape = *toast.Shape();
-    shape.style.outlineColor = Color::FromRgba(UiKit::kLeaf);
-    toast.SetShape(std::move(shape));
-    SceneObject& object = toast.Object();
-    Image& icon =
-        UiKit::MakeArt(object, "Icon", {70, ToastSize.y / 2}, {92, 92}, NotificationView::FallbackArt);
-    Text& text = UiKit::MakeText(object, "Text", {ToastSize.x / 2 + 40, ToastSize.y / 2 + 2},
-                                 {ToastSize.x - 180, ToastSize.y - 24}, UiKit::kBodySize, FontWeight::Bold,
-                                 UiKit::kLeafDeep);
-    text.SetBestFit(UiKit::kSmallSize, UiKit::kBodySize);
-    OneShotAnimation& appear = object.AddComponent<OneShotAnimation>();
-    appear.AddClip("Appear", 0.3f, [&object](float t) {
-        // Grows past its size and settles, like a tap's punch.
-        const float scale = t < 0.6f ? 0.6f + 0.5f * (t / 0.6f) : 1.1f - 0.1f * ((t - 0.6f) / 0.4f);
-        object.SetLocalScale({scale, scale, 1});
-    });
-    NotificationView& view = object.AddComponent<NotificationView>();
-    view.SetParts(icon, text, appear);
-    panel.SetView(view);
-    object.SetActive(false);
-    return panel;
-}
-
 // The hand that points at the reborn button while a reset is worth it.
 SceneObject& MakeRebornHand(SceneObject& entry) {
     Image& hand = UiKit::MakeArt(entry, "RebornHand", {RebornX, EntryY + EntryDiameter / 2 + 70},
@@ -227,7 +188,7 @@ SceneObject& MakeRebornHand(SceneObject& entry) {
 }  // namespace
 
 MainScreen& MainScreenBuilder::Build(GameSceneContext& context) {
-    SceneObject& screen = MakeLayer(context.screens, "MainScreen");
+    SceneObject& screen = UiKit::MakeLayer(context.screens, "MainScreen");
     screen.SetActive(false);
     MainScreen::Parts parts;
 
@@ -244,25 +205,25 @@ MainScreen& MainScreenBuilder::Build(GameSceneContext& context) {
     parts.moreHardButton->Object().AddComponent<ButtonSound>();
     parts.prestigeInfoButton = &MakeBonus(bar, parts.prestigeMul, parts.prestigeAnimator);
     parts.prestigeInfoButton->Object().AddComponent<ButtonSound>();
-    parts.notifications = &MakeNotifications(screen);
+    parts.notifications = &NotificationsBuilder::Build(screen, ToastCentre);
 
-    SceneObject& normal = MakeLayer(screen, "NormalButtons");
+    SceneObject& normal = UiKit::MakeLayer(screen, "NormalButtons");
     parts.normalPanel = &normal;
-    parts.openShop = &MakeLayer(normal, "ShopEntry");
+    parts.openShop = &UiKit::MakeLayer(normal, "ShopEntry");
     parts.shopButton = &MakeEntry(*parts.openShop, "ShopButton", "shop", ShopX, UiKit::kRose,
                                   LocalizationKeys::MainmarketLbl, ShopMarker);
-    parts.openGenie = &MakeLayer(normal, "GenieEntry");
+    parts.openGenie = &UiKit::MakeLayer(normal, "GenieEntry");
     parts.genieButton = &MakeEntry(*parts.openGenie, "GenieButton", "genie", GenieX, UiKit::kViolet,
                                    LocalizationKeys::GenieHeader);
-    parts.openUpgrade = &MakeLayer(normal, "UpgradeEntry");
+    parts.openUpgrade = &UiKit::MakeLayer(normal, "UpgradeEntry");
     parts.upgradeButton = &MakeEntry(*parts.openUpgrade, "UpgradeButton", "upgrade", UpgradeX, UiKit::kLeaf,
                                      LocalizationKeys::MainUpgradeLbl, UpgradeMarker);
-    SceneObject& reborn = MakeLayer(normal, "RebornEntry");
+    SceneObject& reborn = UiKit::MakeLayer(normal, "RebornEntry");
     parts.rebornButton =
         &MakeEntry(reborn, "RebornButton", "reborn", RebornX, UiKit::kGold, LocalizationKeys::ResetHeader);
     parts.prestigeHand = &MakeRebornHand(reborn);
 
-    SceneObject& upgrade = MakeLayer(screen, "UpgradeButtons");
+    SceneObject& upgrade = UiKit::MakeLayer(screen, "UpgradeButtons");
     parts.upgradePanel = &upgrade;
     parts.cancelUpgradeButton = &MakeEntry(upgrade, "DoneButton", "check", UpgradeX, UiKit::kLeafDeep,
                                            LocalizationKeys::MainUpgradeDone);

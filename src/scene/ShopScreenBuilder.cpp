@@ -6,6 +6,7 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/ScrollView.h"
 #include "localization/LocalizationKeys.h"
+#include "scene/NotificationsBuilder.h"
 #include "scene/ShopCardBuilder.h"
 #include "ui/SimpleGuiManager.h"
 #include "views/UiKit.h"
@@ -30,6 +31,7 @@ constexpr float BalancesY = -246;
 constexpr float TabsY = -378;
 constexpr float TabHeight = 104;
 constexpr float ListTop = 444;  // from the top of the safe area
+constexpr Vec2 ToastCentre{540, 150};
 
 Text& MakeBalance(SceneObject& area, const char* name, float x, const char* icon) {
     Image& chip = UiKit::MakePanel(area, name, {}, {312, 96}, UiKit::kWhite, 48);
@@ -141,6 +143,13 @@ ShopScreen& ShopScreenBuilder::Build(GameSceneContext& context) {
     parts.shopItem = &ShopCardBuilder::Build(context.engine.GetScene());
 
     ShopScreen& screen = root.AddComponent<ShopScreen>(std::move(parts));
+    // A purchase is told over the list's foot, where it covers no card's button for long.
+    const ComponentRef<NotificationsPanel> notifications(NotificationsBuilder::Build(area, ToastCentre));
+    screen.SetNotify([notifications](const std::string& icon, const std::string& text) {
+        if (NotificationsPanel* panel = notifications.Get()) {
+            panel->SpeedupNotify(icon, text);
+        }
+    });
     context.gui.AddScreen(screen);
     return screen;
 }

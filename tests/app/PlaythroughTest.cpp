@@ -236,6 +236,9 @@ protected:
         game.Frames(MotionFrames);
         EXPECT_TRUE(Bought("automate2"));
         EXPECT_EQ(Soft(), soft - 180);
+        const std::string toast = "Canvas/Screens/ShopScreen/SafeArea/Notifications/Toast";
+        EXPECT_TRUE(Visible(toast)) << "the purchase is told over the shop";
+        EXPECT_EQ(game.TextAt(toast + "/Text"), "Gardener: Tulip Patch");
         EXPECT_TRUE(game.Logic().State()->Generators.at("place2").IsAutomated);
         CloseShop();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/VectorShape.h"
 #include "engine/utils/IconLoader.h"
+#include "views/elements/ShopIcon.h"
 
 namespace hb {
 
@@ -14,7 +15,7 @@ void NotificationView::Init(const std::string& icon, const std::string& text) {
             image->ClearShape();
             image->SetSprite(icon);
         } else {
-            image->SetShape(engine::VectorShape::Svg(FallbackArt));
+            image->SetShape(engine::VectorShape::Svg(ShopIcon::ArtOf(icon)));
         }
     }
     if (engine::Text* label = _text.Get()) {

@@ -13,9 +13,6 @@ namespace hb {
 /// One short notification: an icon and a line of text that pop in.
 class NotificationView : public engine::Component {
 public:
-    /// The heart stands in for an icon name the icon loader does not know.
-    static constexpr const char* FallbackArt = "heart";
-
     /// Scene set-up.
     void SetParts(engine::Image& icon, engine::Text& text, engine::OneShotAnimation& animation) {
         _icon = icon;
@@ -23,7 +20,8 @@ public:
         _animation = animation;
     }
 
-    /// Plays the appear animation and shows `icon` (an icon loader name) and `text`.
+    /// Plays the appear animation and shows `icon` (an icon loader name, or else an item's or a
+    /// place's icon name, drawn as its shop art) and `text`.
     void Init(const std::string& icon, const std::string& text);
 
 private:

@@ -45,8 +45,10 @@ Look LookOf(std::string_view icon) {
     if (const int place = PlaceNumber(icon, "automate")) {
         return {PlaceArt[place - 1], "shop-watering-can", {}, LeafTint};
     }
-    if (const int place = PlaceNumber(icon, "place"); place && icon.ends_with("x3")) {
-        return {PlaceArt[place - 1], nullptr, "x3", RoseTint};
+    if (const int place = PlaceNumber(icon, "place")) {
+        // "place2x3", a multiplier; "place2", the place itself
+        return icon.ends_with("x3") ? Look{PlaceArt[place - 1], nullptr, "x3", RoseTint}
+                                    : Look{PlaceArt[place - 1], nullptr, {}, LeafTint};
     }
     if (icon.starts_with("allx")) {
         return {"shop-bouquet", nullptr, std::string(icon.substr(3)), RoseTint};
@@ -69,7 +71,7 @@ Look LookOf(std::string_view icon) {
     if (icon == "genie") {
         return {"genie", nullptr, {}, VioletTint};  // the genie himself
     }
-    return {"heart", nullptr, {}, RoseTint};
+    return {ShopIcon::FallbackArt, nullptr, {}, RoseTint};
 }
 
 }  // namespace
@@ -97,6 +99,8 @@ void ShopIcon::Show(std::string_view icon) {
         badge->SetText(look.badge);
     }
 }
+
+std::string ShopIcon::ArtOf(std::string_view icon) { return LookOf(icon).art; }
 
 std::string ShopIcon::Badge() const {
     const engine::Text* badge = _badge.Get();

@@ -26,7 +26,12 @@ public:
     explicit ShopIcon(Parts parts)
         : _disc(parts.disc), _art(parts.art), _accent(parts.accent), _badge(parts.badge) {}
 
-    /// Shows the icon called `icon` (an item's Icon); an unknown name shows a heart.
+    /// The art an unknown icon name shows.
+    static constexpr const char* FallbackArt = "heart";
+
+    /// The art of the icon called `icon`: an item's Icon, or a place's ("place2").
+    static std::string ArtOf(std::string_view icon);
+    /// Shows the icon called `icon` (an item's Icon); an unknown name shows the fallback.
     void Show(std::string_view icon);
     /// The art shown; empty before Show.
     const std::string& Art() const { return _shownArt; }
