@@ -1,8 +1,9 @@
 // The reference of bench/idle_cpu_bench.cpp: a window of the game's size that only clears and
 // presents, on the engine's SDL platform and so paced like the game (vsync where the renderer
-// has it, at most 60 frames a second). Runs until it is closed or sent SIGTERM, then prints its
-// frame rate.
+// has it, at most 60 frames a second, or FPS when given: clear_present_reference [FPS]). Runs
+// until it is closed or sent SIGTERM, then prints its frame rate.
 #include <cstdio>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -10,8 +11,13 @@
 #include "engine/core/PlatformEvents.h"
 #include "engine/sdl/SdlPlatform.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace hb::engine;
+    const int fps = argc > 1 ? std::atoi(argv[1]) : 60;
+    if (fps < 1 || fps > 60) {
+        std::fprintf(stderr, "usage: clear_present_reference [FPS from 1 to 60]\n");
+        return 1;
+    }
     SdlPlatform platform(SdlPlatform::Settings{"clear_present_reference"});
     SDL_Renderer* renderer = SDL_CreateRenderer(platform.Window(), -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
@@ -30,7 +36,7 @@ int main() {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
         ++frames;
-        platform.WaitForNextFrame(1.0 / 60);
+        platform.WaitForNextFrame(1.0 / fps);
     }
     const double seconds = platform.TimeSeconds();
     std::printf("clear_present_reference: %lld frames in %.1f s, %.1f fps (renderer %s)\n", frames, seconds,

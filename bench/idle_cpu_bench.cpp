@@ -2,9 +2,11 @@
 // clears and presents at the same frame rate, over the same wall time. Run it under xvfb-run; the
 // command to measure follows `--` (default: heartbloom --engine-demo), for example
 //   xvfb-run -a build/release/bench/idle_cpu_bench -- build/release/heartbloom
-// --seconds=S sets the measured wall time (default 10). Each program runs kWarmUpSec first, so
-// that its start-up is not counted; its CPU time is read from the kernel's clock of that process,
-// which counts all its threads. Counters: cpu_s (the command), reference_cpu_s and their ratio.
+// --seconds=S sets the measured wall time (default 10), --warm-up=S the time each program runs
+// first, uncounted (default 3; the game rests after 10 s without input, so 12 measures it at
+// rest), --reference-fps=N the reference's frame rate (default 60). A program's CPU time is read
+// from the kernel's clock of that process, which counts all its threads. Counters: cpu_s (the
+// command), reference_cpu_s and their ratio.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -26,7 +28,6 @@ extern char** environ;
 
 namespace {
 
-constexpr double kWarmUpSec = 3;
 constexpr double kStopWaitSec = 5;  // then the program is killed
 
 void SleepSeconds(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
@@ -85,12 +86,18 @@ private:
     bool exited_ = false;
 };
 
-/// CPU seconds `command` uses over `seconds` of wall time once it has warmed up.
-double MeasureCpuSeconds(const std::vector<std::string>& command, double seconds) {
+struct Timing {
+    double seconds = 10;
+    double warmUpSeconds = 3;
+    int referenceFps = 60;
+};
+
+/// CPU seconds `command` uses over the measured wall time once it has warmed up.
+double MeasureCpuSeconds(const std::vector<std::string>& command, const Timing& timing) {
     ChildProcess program(command);
-    SleepSeconds(kWarmUpSec);
+    SleepSeconds(timing.warmUpSeconds);
     const double before = program.CpuSeconds();
-    SleepSeconds(seconds);
+    SleepSeconds(timing.seconds);
     return program.CpuSeconds() - before;
 }
 
@@ -102,13 +109,14 @@ std::string Joined(const std::vector<std::string>& command) {
     return line;
 }
 
-void IdleCpu(benchmark::State& state, const std::vector<std::string>& command, double seconds) {
+void IdleCpu(benchmark::State& state, const std::vector<std::string>& command, const Timing& timing) {
     double cpu = 0;
     double referenceCpu = 0;
     for (auto _ : state) {
         try {
-            referenceCpu = MeasureCpuSeconds({CLEAR_PRESENT_REFERENCE}, seconds);
-            cpu = MeasureCpuSeconds(command, seconds);
+            referenceCpu =
+                MeasureCpuSeconds({CLEAR_PRESENT_REFERENCE, std::to_string(timing.referenceFps)}, timing);
+            cpu = MeasureCpuSeconds(command, timing);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             return;
@@ -131,11 +139,15 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    double seconds = 10;
+    Timing timing;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
-            seconds = std::atof(argv[i] + 10);
+            timing.seconds = std::atof(argv[i] + 10);
+        } else if (std::strncmp(argv[i], "--warm-up=", 10) == 0) {
+            timing.warmUpSeconds = std::atof(argv[i] + 10);
+        } else if (std::strncmp(argv[i], "--reference-fps=", 16) == 0) {
+            timing.referenceFps = std::atoi(argv[i] + 16);
         } else {
             argv[kept++] = argv[i];
         }
@@ -145,11 +157,15 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    if (command.empty() || seconds <= 0) {
-        std::fprintf(stderr, "usage: idle_cpu_bench [--seconds=S] [benchmark flags] [-- COMMAND...]\n");
+    if (command.empty() || timing.seconds <= 0 || timing.warmUpSeconds < 0 || timing.referenceFps < 1 ||
+        timing.referenceFps > 60) {
+        std::fprintf(
+            stderr,
+            "usage: idle_cpu_bench [--seconds=S] [--warm-up=S] [--reference-fps=N] [benchmark flags] "
+            "[-- COMMAND...]\n");
         return 1;
     }
-    benchmark::RegisterBenchmark("IdleCpu", IdleCpu, command, seconds)
+    benchmark::RegisterBenchmark("IdleCpu", IdleCpu, command, timing)
         ->Iterations(1)
         ->Unit(benchmark::kSecond)
         ->UseRealTime();

@@ -51,6 +51,7 @@ void Initializator::InitializeNow() { InitializeNow(CreateTasks(Object().GetScen
 void Initializator::InitializeNow(std::vector<std::unique_ptr<IInitTask>> tasks) {
     FillServiceHolder();
     GetEngine().SetTargetFrameRate(FrameRate);
+    GetEngine().SetRestFrameRate(RestFrameRate, RestAfterSec);
     Object().KeepAcrossLoads();
     _init = std::make_unique<InitTaskRuner>();
     for (std::unique_ptr<IInitTask>& task : tasks) {

@@ -23,6 +23,10 @@ class Initializator : public engine::Component {
 public:
     /// Frames per second the game runs at.
     static constexpr int FrameRate = 60;
+    /// The frame rate of a garden left alone for RestAfterSec: still smooth for idling keepers
+    /// and bouncing badges, half the drawing.
+    static constexpr int RestFrameRate = 30;
+    static constexpr double RestAfterSec = 10;
 
     /// The game's start-up tasks, newly created, in the order they must run; the last one builds
     /// the screen models on the screen manager of `scene`.

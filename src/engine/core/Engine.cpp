@@ -41,9 +41,11 @@ bool Engine::RunFrame() {
     const Rect viewport = canvas_.Viewport();
     canvas_.SetWindowSize(backends_.renderer.WindowSize());
     camera_.SetViewport(canvas_.Viewport());
-    if (canvas_.Viewport() != viewport) {
+    const bool windowChanged = canvas_.Viewport() != viewport;
+    if (windowChanged) {
         scene_.MarkAllTransformsChanged();  // window transforms hang on the viewport
     }
+    restPacer_.Frame(input_, windowChanged, time_.unscaledDeltaTime);
 
     scene_.RunStarts();
     RunFixedSteps();
@@ -62,7 +64,7 @@ bool Engine::RunFrame() {
         SendQuit();
     }
     scene_.CollectGarbage();
-    backends_.platform.WaitForNextFrame(1.0 / targetFrameRate_);
+    backends_.platform.WaitForNextFrame(1.0 / FrameRate());
     return !quitRequested_;
 }
 

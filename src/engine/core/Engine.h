@@ -18,6 +18,7 @@
 #include "engine/core/ITextMeasurer.h"
 #include "engine/core/InputState.h"
 #include "engine/core/PlatformEvents.h"
+#include "engine/core/RestPacer.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SpaceConverter.h"
@@ -86,6 +87,11 @@ public:
     /// Frames per second the loop waits for; 60 unless set. Values below 1 count as 1.
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps < 1 ? 1 : fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
+    /// After `afterSec` seconds without input the loop waits for `fps` frames a second instead
+    /// (0: never); any input brings the target rate back.
+    void SetRestFrameRate(int fps, double afterSec) { restPacer_.Set(fps, afterSec); }
+    /// The rate the loop waits for now: the target rate, or the rest rate once at rest.
+    int FrameRate() const { return restPacer_.FrameRate(targetFrameRate_); }
     /// 0..1 over every sound; kept when there is no audio device.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
@@ -133,6 +139,7 @@ private:
     double lastSeconds_ = 0;
     double fixedAccumulator_ = 0;
     int targetFrameRate_ = 60;
+    RestPacer restPacer_;
     float masterVolume_ = 1;
     bool hasFocus_ = true;
     bool paused_ = false;
