@@ -423,5 +423,27 @@ TEST_F(PlaythroughTest, TheMomentTheGameClosesIsKeptWhicheverScreenIsOpen) {
               device.clock->Now());
 }
 
+// Only a confirmed build ends the tutorial's build step: a declined one, or one still asked when
+// the game closes, leaves the step (and the save) at the build, with its pointer on the place.
+TEST_F(PlaythroughTest, TheBuildStepWaitsForTheConfirmedBuild) {
+    Start();
+    TapMarker("buildPlace-1");
+    run->Frames(MotionFrames);
+    ASSERT_TRUE(run->Gui().IsShown<BuildConfirmModel>());
+    EXPECT_EQ(InputReceiver::Reciever(), "buildPlace-1") << "asked: still the build step";
+    run->Tap(std::string(BuildDialogPath) + "/Panel/DeclineButton");
+    run->Frames(MotionFrames);
+    EXPECT_FALSE(Place("place1").IsActive().Value());
+    EXPECT_EQ(InputReceiver::Reciever(), "buildPlace-1") << "declined: still the build step";
+
+    TapMarker("buildPlace-1");
+    run->Frames(MotionFrames);
+    ASSERT_TRUE(run->Gui().IsShown<BuildConfirmModel>());
+    Stop();  // closed with the question open
+    Start();
+    EXPECT_EQ(InputReceiver::Reciever(), "buildPlace-1");
+    EXPECT_TRUE(run->headless->renderer.ShowsText("Tap the place to build it."));
+}
+
 }  // namespace
 }  // namespace hb

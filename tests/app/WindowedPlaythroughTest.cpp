@@ -66,7 +66,7 @@ TEST_F(WindowedPlaythroughTest, ANewPlayerPlaysTheWholeGameInTheWindow) {
     EXPECT_TRUE(state.Generators.at("place1").IsAutomated);
     EXPECT_TRUE(state.Generators.at("place2").IsActive);
     ExpectPixel("build-dialog.png", 100, 279, 0x6CC070FF);  // the build button
-    ExpectPixel("build-dialog.png", 262, 40, 0xB6AAB0FF);   // the top bar, shaded
+    ExpectPixel("build-dialog.png", 262, 40, 0x725B66FF);   // the top bar, under the shade and the dim
     ExpectPixel("tutorial-done.png", 262, 40, 0xFFFFFFFF);  // no shade left
     ExpectPixel("tutorial-done.png", 135, 150, 0xC5E7ACFF);
 

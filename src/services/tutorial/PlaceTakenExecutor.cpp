@@ -4,34 +4,28 @@
 
 namespace hb {
 
-PlaceTakenExecutor::PlaceTakenExecutor(IGeneratorsModule& generatorsModule)
-    : _generatorsModule(generatorsModule) {
-    _builtNew = _generatorsModule.BuiltNew.Subscribe([this](const PlaceId& placeId) { OnBuiltNew(placeId); });
-}
-
 bool PlaceTakenExecutor::Execute(const Trigger& trigger, std::function<void()> completed) {
-    _placeId.reset();
+    _built = {};
     _callback = nullptr;
     if (trigger.PlaceTaken.empty()) {
         return false;
     }
-    if (_generatorsModule.GetGenerator(PlaceId(trigger.PlaceTaken)).IsActive().Value()) {
+    Observable<bool>& active = _generatorsModule.GetGenerator(PlaceId(trigger.PlaceTaken)).IsActive();
+    if (active.Value()) {
         completed();
         return true;
     }
-    _placeId = trigger.PlaceTaken;
     _callback = std::move(completed);
+    _built = active.Changed().Subscribe([this](const bool& built) {
+        if (!built || !_callback) {
+            return;
+        }
+        // Forget first: the next step may arm this executor again inside the call.
+        std::function<void()> callback = std::exchange(_callback, nullptr);
+        _built = {};
+        callback();
+    });
     return true;
-}
-
-void PlaceTakenExecutor::OnBuiltNew(const PlaceId& placeId) {
-    if (!_placeId || *_placeId != placeId.Value()) {
-        return;
-    }
-    // Forget first: the next step may arm this executor again inside the call.
-    std::function<void()> callback = std::exchange(_callback, nullptr);
-    _placeId.reset();
-    callback();
 }
 
 }  // namespace hb

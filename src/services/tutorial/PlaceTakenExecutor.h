@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "core/reactive/Subscription.h"
 #include "services/logic/IGeneratorsModule.h"
@@ -10,22 +8,20 @@
 
 namespace hb {
 
-/// Completes a step when its place gets built. A place that is already built when the step is
-/// armed completes it at once, so a step is never left waiting for a build that cannot come.
+/// Completes a step when its place stands built: at once when it already does, else when the
+/// build is confirmed. A build that is asked for and then declined, or left open when the game
+/// closes, completes nothing, so the step (and the save) stays at the build.
 class PlaceTakenExecutor : public ITutorialStepExecutor {
 public:
-    explicit PlaceTakenExecutor(IGeneratorsModule& generatorsModule);
+    explicit PlaceTakenExecutor(IGeneratorsModule& generatorsModule) : _generatorsModule(generatorsModule) {}
 
     /// Throws std::out_of_range for a place without a generator.
     bool Execute(const Trigger& trigger, std::function<void()> completed) override;
 
 private:
-    void OnBuiltNew(const PlaceId& placeId);
-
     IGeneratorsModule& _generatorsModule;
-    std::optional<std::string> _placeId;  // the place awaited
     std::function<void()> _callback;
-    Subscription _builtNew;  // for the executor's whole life
+    Subscription _built;  // the awaited place's IsActive while the step waits
 };
 
 }  // namespace hb
