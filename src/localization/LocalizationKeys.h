@@ -100,6 +100,7 @@
     X(TutorialBuildPlace)         \
     X(TutorialCollect1)           \
     X(TutorialUpgrade)            \
+    X(TutorialUpgradeDone)        \
     X(TutorialCollect2)           \
     X(TutorialAutomate)           \
     X(GenieNotification)          \

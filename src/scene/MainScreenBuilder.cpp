@@ -226,7 +226,7 @@ MainScreen& MainScreenBuilder::Build(GameSceneContext& context) {
     SceneObject& upgrade = UiKit::MakeLayer(screen, "UpgradeButtons");
     parts.upgradePanel = &upgrade;
     parts.cancelUpgradeButton = &MakeEntry(upgrade, "DoneButton", "check", UpgradeX, UiKit::kLeafDeep,
-                                           LocalizationKeys::MainUpgradeDone);
+                                           LocalizationKeys::MainUpgradeDone, UpgradeDoneMarker);
     upgrade.SetActive(false);
 
     MainScreen& mainScreen = screen.AddComponent<MainScreen>();

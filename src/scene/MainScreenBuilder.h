@@ -18,6 +18,7 @@ public:
     /// Interface marker ids of the entry points the tutorial points at.
     static constexpr const char* ShopMarker = "openShop";
     static constexpr const char* UpgradeMarker = "openUpgrade";
+    static constexpr const char* UpgradeDoneMarker = "upgradeDone";
 
     static MainScreen& Build(GameSceneContext& context);
 };

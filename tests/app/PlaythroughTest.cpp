@@ -66,13 +66,7 @@ protected:
         return found != nullptr && found->ActiveInHierarchy();
     }
     std::string Step() const { return run->Logic().State()->TutorialStep.value_or(""); }
-    /// A tap at the middle of the marker registered under `id`.
-    void TapMarker(const std::string& id) {
-        const Rect viewport = InterfaceMarkersHolder::Instance().Get(id).GetRect();
-        const Vec2 canvas = engine::CanvasScaler::kReferenceSize;
-        run->TapAt(
-            {(viewport.x + viewport.width / 2) * canvas.x, (viewport.y + viewport.height / 2) * canvas.y});
-    }
+    void TapMarker(const std::string& id) { run->TapMarker(id); }
     /// Taps an empty place's marker and accepts the confirmation.
     void BuildThroughMarker(int number) {
         TapMarker("buildPlace-" + std::to_string(number));
@@ -112,15 +106,19 @@ protected:
         game.Frames(10);
         EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons/UpgradeEntry"));
         TapMarker("openUpgrade");
-        ASSERT_EQ(Step(), "collect-2");
+        game.Frames(10);
+        EXPECT_EQ(game.TextAt("Canvas/Overlay/TutorialOverlay/Bubble/Message"),
+                  "Buy a level of Watering, then tap Done.")
+            << "the places take no taps in the upgrade mode";
         EXPECT_TRUE(PlaceShows("place1", "View/Upgrade/Choose"));
         const double cost = Place("place1").GetUpgradeCost(1);
         const double before = Soft();
         TapMarker("upgrade-1");
         EXPECT_EQ(Place("place1").Levels()[0].Value(), 1);
         EXPECT_EQ(Soft(), before - cost);
-        game.Tap(std::string(MainPath) + "/UpgradeButtons/DoneButton");
+        TapMarker("upgradeDone");
         EXPECT_TRUE(Visible(std::string(MainPath) + "/NormalButtons"));
+        ASSERT_EQ(Step(), "collect-2");
 
         CollectUntil(85);  // the second place and the gardener
         ASSERT_EQ(Step(), "buildPlace-2");

@@ -6,6 +6,7 @@
 
 #include "core/data/DataReader.h"
 #include "core/log/Logger.h"
+#include "engine/core/CanvasScaler.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/ui/Button.h"
 #include "initialization/ServiceHolder.h"
@@ -112,6 +113,12 @@ public:
         Frames(1);
     }
     void Tap(const std::string& path) { Tap(At(path)); }
+    /// A tap at the middle of the marker registered under `id`.
+    void TapMarker(const std::string& id) {
+        const Rect viewport = InterfaceMarkersHolder::Instance().Get(id).GetRect();
+        const Vec2 canvas = engine::CanvasScaler::kReferenceSize;
+        TapAt({(viewport.x + viewport.width / 2) * canvas.x, (viewport.y + viewport.height / 2) * canvas.y});
+    }
 
     StillGameClock gameClock;
     std::unique_ptr<engine::HeadlessEngine> headless = std::make_unique<engine::HeadlessEngine>();

@@ -149,6 +149,7 @@ TEST_F(GameSceneTest, TheEntryPointsFollowTheTutorial) {
     game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 10);
     EXPECT_EQ(entries(), "-UpgradeEntry-") << "upgrade-1, which only the upgrade button passes";
     game.Tap(buttons + "UpgradeEntry/UpgradeButton");
+    game.TapMarker("upgrade-1");
     game.Tap(std::string(MainScreenPath) + "/UpgradeButtons/DoneButton");
     game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 85);
     EXPECT_EQ(entries(), "---") << "buildPlace-2";
@@ -169,9 +170,14 @@ TEST_F(GameSceneTest, TheUpgradeButtonTogglesUpgradeModeAndOpensTheChosenPlacesP
     screen.RegisterHowCallUpdate([&opened] { opened.push_back("place2"); }, "place2");
     AskToBuild("place1");
     AnswerBuild();
-    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 10);  // on to the upgrade step
+    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 10);  // on to the upgrade steps
     game.Frames(10);
     const std::string main = MainScreenPath;
+    // The tutorial's way through the mode first (open, a level, done); then its buttons are free.
+    game.Tap(main + "/NormalButtons/UpgradeEntry/UpgradeButton");
+    game.TapMarker("upgrade-1");
+    game.TapMarker("upgradeDone");
+    opened.clear();
     game.Tap(main + "/NormalButtons/UpgradeEntry/UpgradeButton");
     EXPECT_TRUE(screen.UpgradeState());
     EXPECT_TRUE(Place("place1").IsUpgradeState().Value());

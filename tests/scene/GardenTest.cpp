@@ -65,7 +65,7 @@ TEST_F(GardenTest, AFreshPlayerBuildsCollectsAndUpgradesThroughTheMarkers) {
     EXPECT_FALSE(game.Shows(0, "View/Normal"));
     EXPECT_FALSE(game.Shows(1, "Placeholder")) << "empty places step aside in upgrade mode";
     EXPECT_EQ(game.garden->GetScene().FindComponent<UpgradePanel>()->OpenPlace(), "place1");
-    EXPECT_EQ(game.Logic().State()->TutorialStep, "collect-2");
+    EXPECT_EQ(game.Logic().State()->TutorialStep, "upgrade-1") << "no milestone inside the upgrade mode";
 
     const double cost = game.Generator(0).GetUpgradeCost(1);
     const double before = game.Soft().Value();
