@@ -105,7 +105,7 @@ AdPlaceholder& AdPlaceholderBuilder::Build(GameSceneContext& context) {
 
     Text& skip = UiKit::MakeText(area, "SkipButton", {}, {}, UiKit::kBodySize, FontWeight::Bold,
                                  0xFFFFFFB3);  // white at 70%: there, but not the main action
-    UiKit::PlaceAt(skip.Object(), {0.5f, 0}, {0, 180}, {640, 120});
+    UiKit::PlaceAt(skip.Object(), {0.5f, 0}, {0, 180}, {VideoSize.x, 120});  // one line in every language
     skip.SetAlignment(TextAlign::Center);
     skip.SetVerticalAlignment(VerticalAlign::Middle);
     skip.SetRaycastTarget(true);

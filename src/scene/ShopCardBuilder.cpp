@@ -14,11 +14,12 @@ using namespace engine;
 namespace {
 
 constexpr float Margin = 24;
-constexpr float IconSize = 200;
+constexpr float IconSize = 176;
 constexpr Vec2 ButtonSize{240, 128};
-constexpr float TextLeft = Margin + IconSize + 32;
+constexpr float TextLeft = 2 * Margin + IconSize;
 constexpr float TextWidth = ShopCardBuilder::Width - TextLeft - ButtonSize.x - 2 * Margin;
 constexpr float Top = ShopCardBuilder::Height;
+constexpr Vec2 ChipSize{312, 52};
 
 /// A row centred in its parent: a child of it keeps its preferred size (SizeHint for icons).
 SceneObject& CentredRow(SceneObject& parent, const char* name, float spacing) {
@@ -50,11 +51,11 @@ ShopIcon& MakeIcon(SceneObject& body) {
     const Vec2 centre{IconSize / 2, IconSize / 2};
     Image& disc =
         UiKit::MakeShape(frame, "Disc", centre, {IconSize, IconSize}, VectorShape::Circle({1, 1, 1, 1}));
-    Image& art = UiKit::MakeShape(frame, "Art", centre, {144, 144}, VectorShape::Svg("heart"));
+    Image& art = UiKit::MakeShape(frame, "Art", centre, {128, 128}, VectorShape::Svg("heart"));
     Image& accent =
-        UiKit::MakeShape(frame, "Accent", {IconSize - 40, 44}, {92, 92}, VectorShape::Svg("heart"));
+        UiKit::MakeShape(frame, "Accent", {IconSize - 36, 40}, {80, 80}, VectorShape::Svg("heart"));
     Image& chip =
-        UiKit::MakePanel(frame, "Badge", {IconSize - 36, IconSize - 28}, {108, 64}, UiKit::kGold, 32);
+        UiKit::MakePanel(frame, "Badge", {IconSize - 44, IconSize - 28}, {108, 64}, UiKit::kGold, 32);
     Text& badge = UiKit::MakeText(chip.Object(), "Text", {54, 33}, {100, 56}, 36, FontWeight::Bold);
     badge.SetAlignment(TextAlign::Center);
     badge.SetVerticalAlignment(VerticalAlign::Middle);
@@ -91,9 +92,12 @@ ShopItem& ShopCardBuilder::Build(Scene& scene) {
     for (engine::Text* text : {parts.name, parts.description}) {
         text->SetAlignment(TextAlign::Left);
     }
-    Image& chip = UiKit::MakePanel(body, "LeftToday", {TextLeft + 140, 48}, {280, 52}, 0xEDE2FBFF, 26);
-    parts.leftToPurchase = &UiKit::MakeText(chip.Object(), "Text", {140, 27}, {260, 48}, UiKit::kSmallSize,
-                                            FontWeight::Bold, UiKit::kVioletDeep);
+    Image& chip = UiKit::MakePanel(body, "LeftToday", {TextLeft + ChipSize.x / 2, 48}, ChipSize, 0xEDE2FBFF,
+                                   ChipSize.y / 2);
+    parts.leftToPurchase =
+        &UiKit::MakeText(chip.Object(), "Text", {ChipSize.x / 2, ChipSize.y / 2 + 1}, ChipSize - Vec2{24, 4},
+                         UiKit::kSmallSize, FontWeight::Bold, UiKit::kVioletDeep);
+    parts.leftToPurchase->SetOverflow(TextOverflow::Overflow);  // one line
     parts.leftToPurchase->SetAlignment(TextAlign::Center);
     parts.leftToPurchase->SetVerticalAlignment(VerticalAlign::Middle);
 

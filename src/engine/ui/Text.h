@@ -54,6 +54,8 @@ public:
     bool BestFit() const { return bestFit_.has_value(); }
     /// The base size the last drawing used: FontSize, or the size best fit chose.
     float ShownFontSize() const { return fontSize_ * shownScale_; }
+    /// Whether the last drawing fit the rectangle: nothing cut or past its sides, no word broken.
+    bool Fits() const { return layout_.Fits(); }
 
     /// Local units the text wants: the width of its longest line unbroken, and the height of
     /// its lines when wrapped at the rectangle's width. For layout groups.

@@ -89,7 +89,9 @@ TEST(Text, BestFitPicksTheLargestSizeThatFitsWithoutBreakingWords) {
     const struct {
         Vec2 box;
         float minSize, maxSize, want;
-    } cases[] = {{{400, 100}, 20, 100, 72.7f}, {{400, 100}, 20, 60, 60}, {{40, 20}, 30, 90, 30}};
+        bool fits;
+    } cases[] = {
+        {{400, 100}, 20, 100, 72.7f, true}, {{400, 100}, 20, 60, 60, true}, {{40, 20}, 30, 90, 30, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.box.x << "x" << c.box.y << " " << c.minSize << ".." << c.maxSize);
@@ -102,6 +104,7 @@ TEST(Text, BestFitPicksTheLargestSizeThatFitsWithoutBreakingWords) {
         ui.Frame();
         EXPECT_NEAR(text.ShownFontSize(), c.want, (c.maxSize - c.minSize) / 100);
         EXPECT_NEAR(DrawnTexts(ui.headless.renderer)[0].rect.height * 2, text.ShownFontSize(), 0.01f);
+        EXPECT_EQ(text.Fits(), c.fits);
     }
 }
 
