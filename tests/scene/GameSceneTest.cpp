@@ -6,6 +6,9 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/text/Formatter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressFeedback.h"
 #include "scene/GameRun.h"
 #include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
@@ -129,6 +132,30 @@ TEST_F(GameSceneTest, ABuildConfirmationAnsweredTwiceBuildsOnce) {
     EXPECT_EQ(before - Soft(), 60) << "the place's price, once";
     EXPECT_EQ(Place("place2").NextCollectTime().Value(), nextCollect) << "the new cycle runs on";
     EXPECT_FALSE(game.Gui().IsShown<BuildConfirmModel>());
+}
+
+TEST_F(GameSceneTest, TheBuildConfirmationLooksTheSameEachTimeItOpens) {
+    GameRun& game = Start();
+    const auto look = [&game] {
+        std::vector<Color> tints;
+        for (const char* button : {"AcceptButton", "DeclineButton", "CloseButton"}) {
+            tints.push_back(game.At(std::string(BuildDialogPath) + "/Panel/" + button)
+                                .GetComponent<engine::Image>()
+                                ->DrawTint());
+        }
+        tints.push_back(
+            Color{1, 1, 1, game.At(BuildDialogPath).GetComponent<engine::CanvasGroup>()->Alpha()});
+        return tints;
+    };
+    AskToBuild("place1");
+    const std::vector<Color> first = look();
+    EXPECT_EQ(first.front(), engine::PressFeedback().normal);
+    for (const char* answer : {"Panel/DeclineButton", "Panel/CloseButton"}) {
+        SCOPED_TRACE(answer);
+        AnswerBuild(answer);
+        AskToBuild("place1");
+        EXPECT_EQ(look(), first);
+    }
 }
 
 TEST_F(GameSceneTest, TheEntryPointsFollowTheTutorial) {
