@@ -14,6 +14,7 @@
 #include "ui/BuildConfirmModel.h"
 #include "ui/DuplicateIncomeModel.h"
 #include "ui/MainScreenModel.h"
+#include "views/screens/BuildConfirmScreen.h"
 #include "views/screens/MainScreen.h"
 
 namespace hb {
@@ -156,6 +157,26 @@ TEST_F(GameSceneTest, TheBuildConfirmationLooksTheSameEachTimeItOpens) {
         AskToBuild("place1");
         EXPECT_EQ(look(), first);
     }
+}
+
+TEST_F(GameSceneTest, TheBuildConfirmationShowsThePlacesFlower) {
+    GameRun& game = Start();
+    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 1e9);  // every place affordable
+    const auto art = [&game] {
+        return game.At(std::string(BuildDialogPath) + "/Panel/Badge/Icon")
+            .GetComponent<engine::Image>()
+            ->Shape()
+            ->svgName;
+    };
+    for (const auto& [place, want] :
+         {std::pair{"place1", "shop-rose"}, std::pair{"place4", "shop-sunflower"}}) {
+        AskToBuild(place);
+        EXPECT_EQ(art(), want);
+        AnswerBuild("Panel/DeclineButton");
+    }
+    auto& screen = *game.At(BuildDialogPath).GetComponent<BuildConfirmScreen>();
+    screen.ShowPlaceArt("place10");
+    EXPECT_EQ(art(), BuildConfirmScreen::StandInArt) << "no art known";
 }
 
 TEST_F(GameSceneTest, TheEntryPointsFollowTheTutorial) {
