@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -83,6 +84,33 @@ TEST_F(GameSceneTest, AFreshPlayerStartsOnTheMainScreenWithBalancesAndTheFirstSt
     game.Logic().CurrencyModule().Receive(CurrencyType::Hard, 1234);
     game.Frames(30);
     EXPECT_EQ(game.TextAt(std::string(MainScreenPath) + "/TopBar/HardCurrency/Amount"), "1.234K");
+}
+
+TEST_F(GameSceneTest, TheFlowerBonusCaptionAndALongBonusKeepApart) {
+    GameRun& game = Start();
+    game.Logic().CurrencyModule().Receive(CurrencyType::Prestige, 604);  // 604 x 2.5 %
+    game.Frames(30);
+    const engine::HeadlessRenderer& renderer = game.headless->renderer;
+    const auto drawnLine = [&renderer](std::string_view text) {
+        for (const engine::DrawCommand& command : renderer.LastFrame().commands) {
+            if (command.kind == engine::DrawCommand::Kind::Text && renderer.TextOf(command) == text) {
+                return command.rect;
+            }
+        }
+        ADD_FAILURE() << "not drawn on one line: " << text;
+        return Rect{};
+    };
+    const Rect caption = drawnLine("Flower bonus");
+    const Rect bonus = drawnLine("+1,510%");
+    EXPECT_GE(bonus.x - (caption.x + caption.width), 8) << "a gap between them";
+    engine::SceneObject& chip = *game.At(MainScreenPath).FindDescendant("PrestigeBonusButton");
+    const Rect captionBox = chip.FindChild("Caption")->Layout().WindowRect();
+    const Rect bonusBox = chip.FindChild("Label")->Layout().WindowRect();
+    EXPECT_LE(captionBox.x + captionBox.width, bonusBox.x) << "apart in any font";
+    EXPECT_GE(caption.x, captionBox.x);
+    EXPECT_LE(caption.x + caption.width, captionBox.x + captionBox.width);
+    EXPECT_GE(bonus.x, bonusBox.x);
+    EXPECT_LE(bonus.x + bonus.width, bonusBox.x + bonusBox.width);
 }
 
 TEST_F(GameSceneTest, EachAnswerOfTheBuildConfirmationReachesTheRequestOnce) {
