@@ -7,6 +7,7 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/text/Formatter.h"
+#include "engine/core/RectIntersection.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PressFeedback.h"
@@ -283,7 +284,47 @@ protected:
                            "/" + label);
     }
     DuplicateIncomeModel& Model() const { return *run->Gui().Get<DuplicateIncomeModel>(); }
+    /// The same with all nine places built: the dialog at its tallest.
+    void PlayEveryPlaceThenLeave() {
+        Start().Logic().CurrencyModule().Receive(CurrencyType::Soft, 1e15);
+        for (int place = 1; place <= 9; ++place) {
+            AskToBuild(("place" + std::to_string(place)).c_str());
+            AnswerBuild();
+        }
+        Restart(2 * HourMs);
+        run->Frames(MotionFrames);
+        ASSERT_TRUE(run->Gui().IsShown<DuplicateIncomeModel>());
+        ASSERT_EQ(Model().PlaceIncomes().size(), 9u);
+    }
+    Rect WindowRect(const std::string& path) const { return run->At(path).Layout().WindowRect(); }
 };
+
+TEST_F(DoubledIncomeTest, LongPlaceNamesKeepClearOfTheirAmounts) {
+    PlayEveryPlaceThenLeave();
+    const engine::HeadlessRenderer& renderer = run->headless->renderer;
+    for (int index = 1; index <= 9; ++index) {
+        SCOPED_TRACE(Row(index, "Name"));
+        const std::string row = std::string(IncomeDialogPath) + "/Panel/Places/Place" + std::to_string(index);
+        const Rect name = WindowRect(row + "/Name");
+        const Rect amount = WindowRect(row + "/Amount");
+        EXPECT_LE(name.x + name.width, amount.x) << "apart in any font";
+        for (const engine::DrawCommand& command : renderer.LastFrame().commands) {
+            if (command.kind == engine::DrawCommand::Kind::Text && name.Contains(command.rect.Center())) {
+                EXPECT_LE(command.rect.x + command.rect.width, name.x + name.width + 0.5f)
+                    << "shortened inside its box: " << renderer.TextOf(command);
+            }
+        }
+    }
+    EXPECT_TRUE(renderer.ShowsText("\u2026")) << "Sunflower Field and its like end in an ellipsis";
+}
+
+TEST_F(DoubledIncomeTest, TheClosedEarlyNoticeStaysBelowTheTallestDialog) {
+    PlayEveryPlaceThenLeave();
+    const Rect panel = WindowRect(std::string(IncomeDialogPath) + "/Panel");
+    const Rect notice = WindowRect("Canvas/Overlay/AdPlaceholder/Notice");
+    EXPECT_EQ(engine::Intersection(panel, notice).height, 0);
+    EXPECT_GE(notice.y, panel.y + panel.height) << "below the dialog, window y counting down";
+}
 
 TEST_F(DoubledIncomeTest, ARestartAfterALongAbsenceOffersThePlacesIncomeLargestFirst) {
     PlayThenLeave();
