@@ -55,10 +55,11 @@ Image& MakeRing(SceneObject& area, Text*& seconds) {
     return fill;
 }
 
-/// "Closed early: no reward", a white pill near the bottom of the game.
+/// "Closed early: no reward", a white pill near the bottom of the game, below the foot of the
+/// tallest dialog (the welcome back with every place).
 CanvasGroup& MakeNotice(SceneObject& root) {
     Image& pill = UiKit::MakePanel(root, "Notice", {}, {860, 128}, UiKit::kWhite, 64);
-    UiKit::PlaceAt(pill.Object(), {0.5f, 0}, {0, 360}, {860, 128});
+    UiKit::PlaceAt(pill.Object(), {0.5f, 0}, {0, 192}, {860, 128});
     Text& text = UiKit::MakeText(pill.Object(), "Text", {430, 66}, {800, 100}, UiKit::kBodySize,
                                  FontWeight::Bold, UiKit::kRoseDeep);
     text.SetAlignment(TextAlign::Center);

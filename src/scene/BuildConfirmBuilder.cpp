@@ -13,8 +13,8 @@ using namespace engine;
 
 BuildConfirmScreen& BuildConfirmBuilder::Build(GameSceneContext& context) {
     const DialogFrame frame =
-        DialogFrame::Build(context, "BuildConfirmScreen", PanelSize, "sprout", UiKit::kLeaf,
-                           Localization::GetValue(LocalizationKeys::BuildConfirmButton).c_str(),
+        DialogFrame::Build(context, "BuildConfirmScreen", PanelSize, BuildConfirmScreen::StandInArt,
+                           UiKit::kLeaf, Localization::GetValue(LocalizationKeys::BuildConfirmButton).c_str(),
                            Localization::GetValue(LocalizationKeys::NoThanks).c_str());
     SceneObject& badge = *frame.icon.Object().Parent();
     SceneObject& iconContainer = context.engine.GetScene().CreateUiObject("AnimatedIcon", &badge);

@@ -37,19 +37,27 @@ constexpr float HeightWithoutPlaces =
     ListDepth + 2 * ListPadding - CellSpacing + ListToStatus + StatusY + StatusHeight / 2;
 constexpr float HeightPerLine = CellSize.y + CellSpacing;
 
+// A place's line: its name, shortened with an ellipsis where it would come near the amount, the
+// amount (room for the longest, "999.9aa") and a heart.
 DuplicateIncomeDialog::PlaceRow MakePlaceRow(SceneObject& list, int index) {
+    constexpr float nameLeft = 8;
+    constexpr float heartSize = 34;
+    constexpr float heartX = CellSize.x - 24;
+    constexpr float amountRight = heartX - heartSize / 2 - 8;
+    constexpr float amountWidth = 136;
+    constexpr float nameRight = amountRight - amountWidth - 16;
     SceneObject& row = list.GetScene().CreateUiObject("Place" + std::to_string(index + 1), &list);
     UiKit::Place(row, {0, 0}, CellSize);
-    Text& name = UiKit::MakeText(row, "Name", {CellSize.x * 0.34f, CellSize.y / 2},
-                                 {CellSize.x * 0.64f, CellSize.y}, UiKit::kSmallSize, FontWeight::Regular);
+    Text& name = UiKit::MakeText(row, "Name", {(nameLeft + nameRight) / 2, CellSize.y / 2},
+                                 {nameRight - nameLeft, CellSize.y}, UiKit::kSmallSize, FontWeight::Regular);
     name.SetAlignment(TextAlign::Left);
     name.SetOverflow(TextOverflow::Ellipsis);
     Text& amount =
-        UiKit::MakeText(row, "Amount", {CellSize.x * 0.76f, CellSize.y / 2}, {CellSize.x * 0.24f, CellSize.y},
-                        UiKit::kSmallSize, FontWeight::Bold, UiKit::kRoseDeep);
+        UiKit::MakeText(row, "Amount", {amountRight - amountWidth / 2, CellSize.y / 2},
+                        {amountWidth, CellSize.y}, UiKit::kSmallSize, FontWeight::Bold, UiKit::kRoseDeep);
     amount.SetAlignment(TextAlign::Right);
     amount.SetOverflow(TextOverflow::Overflow);
-    UiKit::MakeArt(row, "Heart", {CellSize.x - 24, CellSize.y / 2}, {34, 34}, "heart");
+    UiKit::MakeArt(row, "Heart", {heartX, CellSize.y / 2}, {heartSize, heartSize}, "heart");
     row.SetActive(false);
     return {&row, &name, &amount};
 }

@@ -134,15 +134,23 @@ Button& MakeBonus(SceneObject& bar, Text*& label, Animator*& gauge) {
     shape.style.outlineColor = Color::FromRgba(0xCDB2EEFF);
     face.SetShape(std::move(shape));
     gauge = &MakeGauge(object, {BonusSize.y / 2 + 6, BonusSize.y / 2});
-    const float textLeft = GaugeSize + 40;
-    Text& caption =
-        UiKit::MakeText(object, "Caption", {textLeft + 150, BonusSize.y / 2 + 2}, {300, BonusSize.y - 24},
-                        UiKit::kBodySize, FontWeight::Regular, UiKit::kVioletDeep);
+    // The caption and the bonus share the room right of the gauge side by side, a gap apart,
+    // on one line; each shrinks to fit its own box.
+    const float textLeft = GaugeSize + 32;
+    const float textRight = BonusSize.x - 28;
+    constexpr float captionWidth = 256;
+    constexpr float gap = 24;
+    const float textHeight = BonusSize.y - 24;
+    Text& caption = UiKit::MakeText(object, "Caption", {textLeft + captionWidth / 2, BonusSize.y / 2 + 2},
+                                    {captionWidth, UiKit::kBodySize * 1.5f}, UiKit::kBodySize,
+                                    FontWeight::Regular, UiKit::kVioletDeep);
     caption.SetText(Localization::GetValue(LocalizationKeys::MainPrestigeBonus));
     caption.SetAlignment(TextAlign::Left);
     caption.SetBestFit(UiKit::kSmallSize, UiKit::kBodySize);
     label = object.FindChild("Label")->GetComponent<Text>();
-    UiKit::Place(label->Object(), {BonusSize.x - 36 - 100, BonusSize.y / 2 + 2}, {200, BonusSize.y - 24});
+    const float labelLeft = textLeft + captionWidth + gap;
+    UiKit::Place(label->Object(), {(labelLeft + textRight) / 2, BonusSize.y / 2 + 2},
+                 {textRight - labelLeft, textHeight});
     label->SetAlignment(TextAlign::Right);
     label->SetColor(Color::FromRgba(UiKit::kVioletDeep));
     label->SetBestFit(UiKit::kSmallSize, UiKit::kButtonTextSize);

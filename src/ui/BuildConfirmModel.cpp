@@ -21,6 +21,7 @@ void BuildConfirmModel::BuildFunction(const PlaceId& placeId, std::function<void
     IGenerator& generator = _generators.GetGenerator(placeId);
     _name.Set(Localization::GetValue(generator.Name()));
     _desc.Set(Localization::GetValue(generator.Description()));
+    _iconName.Set(generator.Icon());
     _callback = std::move(callback);
     _guiManager.Show<BuildConfirmModel>(true);
     _image.Set(engine::IconLoader::LoadIcon(generator.Icon()));

@@ -26,6 +26,8 @@ public:
     /// The localized name and description of the place asked about.
     Observable<std::string>& Name() { return _name; }
     Observable<std::string>& Desc() { return _desc; }
+    /// The place's icon name ("place2").
+    Observable<std::string>& IconName() { return _iconName; }
     /// Texture id of the place's icon; 0 when it has none.
     Observable<int>& Image() { return _image; }
     /// The template of the place's animated icon; nullptr when it has none.
@@ -43,6 +45,7 @@ private:
     std::function<void(bool)> _callback;
     Observable<std::string> _name;
     Observable<std::string> _desc;
+    Observable<std::string> _iconName;
     Observable<int> _image{0};
     Observable<const engine::SceneObject*> _animatedIcon{nullptr};
 };

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -6,11 +7,16 @@
 
 #include "core/data/CurrencyType.h"
 #include "core/text/Formatter.h"
+#include "engine/core/RectIntersection.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressFeedback.h"
 #include "scene/GameRun.h"
 #include "support/TempDir.h"
 #include "ui/BuildConfirmModel.h"
 #include "ui/DuplicateIncomeModel.h"
 #include "ui/MainScreenModel.h"
+#include "views/screens/BuildConfirmScreen.h"
 #include "views/screens/MainScreen.h"
 
 namespace hb {
@@ -81,6 +87,33 @@ TEST_F(GameSceneTest, AFreshPlayerStartsOnTheMainScreenWithBalancesAndTheFirstSt
     EXPECT_EQ(game.TextAt(std::string(MainScreenPath) + "/TopBar/HardCurrency/Amount"), "1.234K");
 }
 
+TEST_F(GameSceneTest, TheFlowerBonusCaptionAndALongBonusKeepApart) {
+    GameRun& game = Start();
+    game.Logic().CurrencyModule().Receive(CurrencyType::Prestige, 604);  // 604 x 2.5 %
+    game.Frames(30);
+    const engine::HeadlessRenderer& renderer = game.headless->renderer;
+    const auto drawnLine = [&renderer](std::string_view text) {
+        for (const engine::DrawCommand& command : renderer.LastFrame().commands) {
+            if (command.kind == engine::DrawCommand::Kind::Text && renderer.TextOf(command) == text) {
+                return command.rect;
+            }
+        }
+        ADD_FAILURE() << "not drawn on one line: " << text;
+        return Rect{};
+    };
+    const Rect caption = drawnLine("Flower bonus");
+    const Rect bonus = drawnLine("+1,510%");
+    EXPECT_GE(bonus.x - (caption.x + caption.width), 8) << "a gap between them";
+    engine::SceneObject& chip = *game.At(MainScreenPath).FindDescendant("PrestigeBonusButton");
+    const Rect captionBox = chip.FindChild("Caption")->Layout().WindowRect();
+    const Rect bonusBox = chip.FindChild("Label")->Layout().WindowRect();
+    EXPECT_LE(captionBox.x + captionBox.width, bonusBox.x) << "apart in any font";
+    EXPECT_GE(caption.x, captionBox.x);
+    EXPECT_LE(caption.x + caption.width, captionBox.x + captionBox.width);
+    EXPECT_GE(bonus.x, bonusBox.x);
+    EXPECT_LE(bonus.x + bonus.width, bonusBox.x + bonusBox.width);
+}
+
 TEST_F(GameSceneTest, EachAnswerOfTheBuildConfirmationReachesTheRequestOnce) {
     const struct {
         const char* button;  // in the dialog; none: the shade beside it
@@ -129,6 +162,50 @@ TEST_F(GameSceneTest, ABuildConfirmationAnsweredTwiceBuildsOnce) {
     EXPECT_EQ(before - Soft(), 60) << "the place's price, once";
     EXPECT_EQ(Place("place2").NextCollectTime().Value(), nextCollect) << "the new cycle runs on";
     EXPECT_FALSE(game.Gui().IsShown<BuildConfirmModel>());
+}
+
+TEST_F(GameSceneTest, TheBuildConfirmationLooksTheSameEachTimeItOpens) {
+    GameRun& game = Start();
+    const auto look = [&game] {
+        std::vector<Color> tints;
+        for (const char* button : {"AcceptButton", "DeclineButton", "CloseButton"}) {
+            tints.push_back(game.At(std::string(BuildDialogPath) + "/Panel/" + button)
+                                .GetComponent<engine::Image>()
+                                ->DrawTint());
+        }
+        tints.push_back(
+            Color{1, 1, 1, game.At(BuildDialogPath).GetComponent<engine::CanvasGroup>()->Alpha()});
+        return tints;
+    };
+    AskToBuild("place1");
+    const std::vector<Color> first = look();
+    EXPECT_EQ(first.front(), engine::PressFeedback().normal);
+    for (const char* answer : {"Panel/DeclineButton", "Panel/CloseButton"}) {
+        SCOPED_TRACE(answer);
+        AnswerBuild(answer);
+        AskToBuild("place1");
+        EXPECT_EQ(look(), first);
+    }
+}
+
+TEST_F(GameSceneTest, TheBuildConfirmationShowsThePlacesFlower) {
+    GameRun& game = Start();
+    game.Logic().CurrencyModule().Receive(CurrencyType::Soft, 1e9);  // every place affordable
+    const auto art = [&game] {
+        return game.At(std::string(BuildDialogPath) + "/Panel/Badge/Icon")
+            .GetComponent<engine::Image>()
+            ->Shape()
+            ->svgName;
+    };
+    for (const auto& [place, want] :
+         {std::pair{"place1", "shop-rose"}, std::pair{"place4", "shop-sunflower"}}) {
+        AskToBuild(place);
+        EXPECT_EQ(art(), want);
+        AnswerBuild("Panel/DeclineButton");
+    }
+    auto& screen = *game.At(BuildDialogPath).GetComponent<BuildConfirmScreen>();
+    screen.ShowPlaceArt("place10");
+    EXPECT_EQ(art(), BuildConfirmScreen::StandInArt) << "no art known";
 }
 
 TEST_F(GameSceneTest, TheEntryPointsFollowTheTutorial) {
@@ -213,7 +290,47 @@ protected:
                            "/" + label);
     }
     DuplicateIncomeModel& Model() const { return *run->Gui().Get<DuplicateIncomeModel>(); }
+    /// The same with all nine places built: the dialog at its tallest.
+    void PlayEveryPlaceThenLeave() {
+        Start().Logic().CurrencyModule().Receive(CurrencyType::Soft, 1e15);
+        for (int place = 1; place <= 9; ++place) {
+            AskToBuild(("place" + std::to_string(place)).c_str());
+            AnswerBuild();
+        }
+        Restart(2 * HourMs);
+        run->Frames(MotionFrames);
+        ASSERT_TRUE(run->Gui().IsShown<DuplicateIncomeModel>());
+        ASSERT_EQ(Model().PlaceIncomes().size(), 9u);
+    }
+    Rect WindowRect(const std::string& path) const { return run->At(path).Layout().WindowRect(); }
 };
+
+TEST_F(DoubledIncomeTest, LongPlaceNamesKeepClearOfTheirAmounts) {
+    PlayEveryPlaceThenLeave();
+    const engine::HeadlessRenderer& renderer = run->headless->renderer;
+    for (int index = 1; index <= 9; ++index) {
+        SCOPED_TRACE(Row(index, "Name"));
+        const std::string row = std::string(IncomeDialogPath) + "/Panel/Places/Place" + std::to_string(index);
+        const Rect name = WindowRect(row + "/Name");
+        const Rect amount = WindowRect(row + "/Amount");
+        EXPECT_LE(name.x + name.width, amount.x) << "apart in any font";
+        for (const engine::DrawCommand& command : renderer.LastFrame().commands) {
+            if (command.kind == engine::DrawCommand::Kind::Text && name.Contains(command.rect.Center())) {
+                EXPECT_LE(command.rect.x + command.rect.width, name.x + name.width + 0.5f)
+                    << "shortened inside its box: " << renderer.TextOf(command);
+            }
+        }
+    }
+    EXPECT_TRUE(renderer.ShowsText("\u2026")) << "Sunflower Field and its like end in an ellipsis";
+}
+
+TEST_F(DoubledIncomeTest, TheClosedEarlyNoticeStaysBelowTheTallestDialog) {
+    PlayEveryPlaceThenLeave();
+    const Rect panel = WindowRect(std::string(IncomeDialogPath) + "/Panel");
+    const Rect notice = WindowRect("Canvas/Overlay/AdPlaceholder/Notice");
+    EXPECT_EQ(engine::Intersection(panel, notice).height, 0);
+    EXPECT_GE(notice.y, panel.y + panel.height) << "below the dialog, window y counting down";
+}
 
 TEST_F(DoubledIncomeTest, ARestartAfterALongAbsenceOffersThePlacesIncomeLargestFirst) {
     PlayThenLeave();

@@ -52,7 +52,7 @@ TEST_F(PrestigeScreensSceneTest, AResetThroughTheDialogAndTheResultsPaysTheFlowe
     EXPECT_FALSE(Part("RebornDialog", "Unavaliable").ActiveSelf());
     EXPECT_TRUE(headless->renderer.ShowsText(shown));
     EXPECT_TRUE(headless->renderer.ShowsText(
-        Formatter::FormatPercents(earn * Logic().Balance().Common.PresigeFactor, 5)));
+        Formatter::FormatBonusPercents(earn * Logic().Balance().Common.PresigeFactor)));
 
     DoubleTap(Part("RebornDialog", "ResetLabelGetNowButton"));
     EXPECT_EQ(Count("flowers:cover"), 1);
@@ -79,9 +79,8 @@ TEST_F(PrestigeScreensSceneTest, AResetThroughTheDialogAndTheResultsPaysTheFlowe
 TEST_F(PrestigeScreensSceneTest, TheInformationLeadsToTheRebornDialogShowingWhatTheResetNeeds) {
     mainScreen.model->PrestigeInfo();
     WaitForShow();
-    EXPECT_TRUE(
-        headless->renderer.ShowsText(Formatter::FormatPercents(Logic().Balance().Common.PresigeFactor, 5)))
-        << "the bonus per flower";
+    ASSERT_EQ(Logic().Balance().Common.PresigeFactor, 0.025);
+    EXPECT_TRUE(headless->renderer.ShowsText("+2.5%")) << "the bonus per flower";
     EXPECT_TRUE(headless->renderer.ShowsText("+0%")) << "no flowers held yet";
 
     Tap(Part("PrestigeInfoDialog", "ResetHeaderButton"));

@@ -222,6 +222,31 @@ std::string Formatter::FormatPercents(double value, int minSize) {
     return text;
 }
 
+std::string Formatter::FormatBonusPercents(double value) {
+    static constexpr NumberFormat kOneDecimal{1, 0, 1};  // "0.#"
+    static constexpr NumberFormat kWhole{1, 0, 0};       // "0"
+    const double percent = value * 100;
+    std::string text = "+";
+    if (!(percent > 0)) {
+        text += '0';
+    } else if (percent < 100) {
+        AppendNumber(text, percent, kOneDecimal);
+    } else if (percent < 1e6) {
+        std::string digits;
+        AppendNumber(digits, percent, kWhole);
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) {
+                text += ',';
+            }
+            text += digits[i];
+        }
+    } else {
+        text += FormatPrice(percent, 5);
+    }
+    text += '%';
+    return text;
+}
+
 std::string Formatter::FormatLevel(int level) { return std::to_string(static_cast<std::int64_t>(level) + 1); }
 
 std::string Formatter::FormatTimeMiliseconds(double time) {

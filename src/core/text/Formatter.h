@@ -11,7 +11,8 @@ namespace hb {
 /// keys into their translation. An amount is scaled down by powers of one thousand and followed
 /// by its power suffix ("K", "M", "B", "T", then "aa".."zz", then "aba".."adt").
 ///
-/// Numbers are written with "." between the integer and the decimals and no digit grouping.
+/// Numbers are written with "." between the integer and the decimals and no digit grouping
+/// (FormatBonusPercents alone groups thousands).
 /// Rounding is two steps: the double is first taken to its nearest 15 significant digits, and
 /// that decimal is then rounded to the format's decimals with halves away from zero (so 1.125
 /// with "0.##" gives "1.13", and 1.005, stored as 1.00499999999999989..., gives "1.01").
@@ -40,6 +41,11 @@ public:
     static std::string FormatSpeed(double speed, int minSize);
     /// "+" + `FormatPrice(value * 100, minSize)` + "%": 1.5 gives "+150%".
     static std::string FormatPercents(double value, int minSize);
+    /// A bonus as the player reads it: "+", the percent, "%". Below 100 % with at most one
+    /// decimal (0.025 gives "+2.5%"), below a million % whole with "," between thousands (15.1
+    /// gives "+1,510%"), from there on through `FormatPrice(percent, 5)` ("+1.234M%"). Negative
+    /// values and NaN give "+0%".
+    static std::string FormatBonusPercents(double value);
     /// The level as the player counts it, from 1 (levels count from 0 internally).
     static std::string FormatLevel(int level);
     /// A duration in milliseconds as "[-][d.]hh:mm:ss", whole seconds truncated toward zero:

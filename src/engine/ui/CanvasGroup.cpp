@@ -1,8 +1,29 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Selectable.h"
 
 namespace hb::engine {
+
+void CanvasGroup::SetInteractable(bool on) {
+    if (on != interactable_) {
+        interactable_ = on;
+        RefreshSelectables();
+    }
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+    if (on != ignoreParentGroups_) {
+        ignoreParentGroups_ = on;
+        RefreshSelectables();
+    }
+}
+
+void CanvasGroup::RefreshSelectables() const {
+    for (Selectable* selectable : Object().GetComponentsInChildren<Selectable>()) {
+        selectable->RefreshState();
+    }
+}
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     for (const SceneObject* current = &object; current != nullptr; current = current->Parent()) {

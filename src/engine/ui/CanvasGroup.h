@@ -10,18 +10,19 @@ namespace hb::engine {
 
 /// Controls a whole subtree: its transparency, whether it catches pointers and whether its
 /// selectables react. Groups combine down the tree (alphas multiply, a false flag wins) up to a
-/// group that ignores its parents.
+/// group that ignores its parents. A change of either interaction flag shows at once on the
+/// active selectables below it.
 class CanvasGroup : public Cloneable<CanvasGroup>, public IColorTarget {
 public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool on) { interactable_ = on; }
+    void SetInteractable(bool on);
     /// Off: pointers pass through every graphic below.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void SetIgnoreParentGroups(bool on);
 
     float GroupAlpha() const override { return alpha_; }
     Color TweenColor() const override { return Color{1, 1, 1, alpha_}; }
@@ -32,6 +33,9 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
 
 private:
+    /// The selectables below show their state anew.
+    void RefreshSelectables() const;
+
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

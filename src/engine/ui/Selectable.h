@@ -17,8 +17,8 @@ namespace hb::engine {
 /// interactable. The state tints its target graphic (the Graphic on its object unless set), and
 /// a press punches its object's scale, so every control answers a press at once.
 ///
-/// The state is worked out on pointer events, SetInteractable and enabling; a CanvasGroup turned
-/// off above it shows at the next of these.
+/// The state is worked out on pointer events, SetInteractable, enabling and a change of a
+/// CanvasGroup above it.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -40,6 +40,8 @@ public:
     PressFeedback& Feedback() { return feedback_; }
     /// The graphic its state tints.
     void SetTargetGraphic(Graphic* graphic);
+    /// Shows the state anew (faded) after a change above it; a CanvasGroup calls it.
+    void RefreshState() { ShowState(true); }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

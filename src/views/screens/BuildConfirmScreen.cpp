@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/VectorShape.h"
+#include "views/elements/ShopIcon.h"
 
 namespace hb {
 
@@ -17,6 +19,8 @@ void BuildConfirmScreen::OnInit(BuildConfirmModel* model) {
             title->SetText(name);
         }
     }));
+    _subscriptions.push_back(
+        _model->IconName().Subscribe([this](const std::string& icon) { ShowPlaceArt(icon); }));
     _subscriptions.push_back(_model->AnimatedIcon().Subscribe(
         [this](const engine::SceneObject* const& iconTemplate) { SpawnAnimatedIcon(iconTemplate); }));
     _subscriptions.push_back(_model->Desc().Subscribe([this](const std::string& description) {
@@ -41,6 +45,15 @@ void BuildConfirmScreen::SpawnAnimatedIcon(const engine::SceneObject* iconTempla
     engine::SceneObject& spawned = Object().GetScene().CloneObject(*iconTemplate, container);
     spawned.SetLocalPosition({0, 0, 0});
     _spawnedAniamtedIcon = spawned;
+}
+
+void BuildConfirmScreen::ShowPlaceArt(const std::string& icon) {
+    engine::Image* image = Icon();
+    if (image == nullptr) {
+        return;
+    }
+    const std::string art = ShopIcon::ArtOf(icon);
+    image->SetShape(engine::VectorShape::Svg(art == ShopIcon::FallbackArt ? StandInArt : art));
 }
 
 void BuildConfirmScreen::OnResultOk() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/reactive/Subscription.h"
@@ -12,9 +13,13 @@ namespace hb {
 
 /// Asks before a place is built: the place's name as the title, its description and its animated
 /// icon. Accept builds; decline, the close cross and a tap beside the dialog leave the place empty.
-/// The dialog's icon (a sprout) stands in for a place without an animated icon.
+/// The dialog's icon shows the place's flower, or a sprout for a place without known art; it
+/// stands in for a place without an animated icon.
 class BuildConfirmScreen : public AbstractDialogScreen<BuildConfirmModel> {
 public:
+    /// The icon's art for a place without art of its own.
+    static constexpr const char* StandInArt = "sprout";
+
     /// Scene set-up: the description label and the parent of the animated icon.
     void SetDescription(engine::Text& description) { _descrption = description; }
     void SetAnimatedIconContainer(engine::SceneObject& container) { _animatedIconContainer = container; }
@@ -23,6 +28,8 @@ public:
     void SpawnAnimatedIcon(const engine::SceneObject* iconTemplate);
     /// The copy on show, or nullptr.
     engine::SceneObject* SpawnedAnimatedIcon() const { return _spawnedAniamtedIcon.Get(); }
+    /// Shows the art of the place whose icon is called `icon` ("place2").
+    void ShowPlaceArt(const std::string& icon);
 
 protected:
     void OnInit(BuildConfirmModel* model) override;

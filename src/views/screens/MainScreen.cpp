@@ -68,7 +68,7 @@ void MainScreen::Init(IViewModelProvider& viewModelProvider) {
     _subscriptions.clear();
     if (engine::Text* label = _parts.prestigeMul) {
         _subscriptions.push_back(_model->PrestigeMul().Subscribe(
-            [label](const double& value) { label->SetText(Formatter::FormatPercents(value, 5)); }));
+            [label](const double& value) { label->SetText(Formatter::FormatBonusPercents(value)); }));
     }
     const std::pair<const char*, CurrencyView*> balances[] = {
         {CurrencyType::Soft, _parts.softCurrency},

@@ -4,12 +4,6 @@
 
 namespace hb {
 
-namespace {
-
-constexpr int PercentLength = 5;  // characters of a percentage before its power suffix
-
-}  // namespace
-
 void PrestigeInfoScreen::SetLabels(engine::Text& oneMul, engine::Text& totalMul) {
     _oneMulLabel = &oneMul;
     _totalMulLabel = &totalMul;
@@ -18,10 +12,10 @@ void PrestigeInfoScreen::SetLabels(engine::Text& oneMul, engine::Text& totalMul)
 void PrestigeInfoScreen::Show() {
     if (_model != nullptr) {
         if (engine::Text* oneMul = _oneMulLabel.Get()) {
-            oneMul->SetText(Formatter::FormatPercents(_model->BonusPerOne(), PercentLength));
+            oneMul->SetText(Formatter::FormatBonusPercents(_model->BonusPerOne()));
         }
         if (engine::Text* totalMul = _totalMulLabel.Get()) {
-            totalMul->SetText(Formatter::FormatPercents(_model->CurrentIncomeMul(), PercentLength));
+            totalMul->SetText(Formatter::FormatBonusPercents(_model->CurrentIncomeMul()));
         }
     }
     AbstractDialogScreen::Show();

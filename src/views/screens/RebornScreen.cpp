@@ -24,7 +24,7 @@ void RebornScreen::Show() {
             earnValue->SetText(Formatter::FormatPrice(_model->EarnAmount(), AmountLength));
         }
         if (engine::Text* earnPercents = _earnPercents.Get()) {
-            earnPercents->SetText(Formatter::FormatPercents(_model->EarnPercents(), AmountLength));
+            earnPercents->SetText(Formatter::FormatBonusPercents(_model->EarnPercents()));
         }
         const bool allowed = _model->CanReborn();
         if (engine::SceneObject* avaliable = _avaliableState.Get()) {

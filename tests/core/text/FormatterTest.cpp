@@ -62,6 +62,28 @@ TEST(Formatter, SpeedPercentsAndLevel) {
     EXPECT_EQ(Formatter::FormatLevel(41), "42");
 }
 
+TEST(Formatter, BonusPercentsKeepTheirDecimalAndGroupThousands) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "+0%"},
+        {-0.5, "+0%"},
+        {std::nan(""), "+0%"},
+        {0.004, "+0.4%"},
+        {0.025, "+2.5%"},
+        {0.1, "+10%"},
+        {0.9996, "+100%"},
+        {15.1, "+1,510%"},
+        {1234.5678, "+123,457%"},
+        {9999.99, "+999,999%"},
+        {9999.999, "+1,000,000%"},
+        {10000, "+1.000M%"},
+        {123456.7, "+12.34M%"},
+        {std::numeric_limits<double>::infinity(), "+\u221E%"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(Formatter::FormatBonusPercents(value), text) << value;
+    }
+}
+
 TEST(Formatter, FormatTimeMiliseconds) {
     EXPECT_EQ(Formatter::FormatTimeMiliseconds(59'999), "00:00:59");
     EXPECT_EQ(Formatter::FormatTimeMiliseconds(3'600'000), "01:00:00");

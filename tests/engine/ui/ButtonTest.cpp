@@ -87,6 +87,7 @@ TEST(Button, ItsGraphicShowsEveryState) {
     Button& button = ui.Box("button", {0, 0}).AddComponent<Button>();
     Image& image = *button.Object().GetComponent<Image>();
     image.SetColor({1, 0.5f, 0.5f, 1});
+    CanvasGroup& group = button.Object().AddComponent<CanvasGroup>();
     const PressFeedback look;
     using State = Selectable::State;
     const Vec2 over = Scene::Px({0, 0});
@@ -105,6 +106,8 @@ TEST(Button, ItsGraphicShowsEveryState) {
         {"released", [&] { ui.Platform().ReleaseMouse(over); }, State::Highlighted, look.highlighted},
         {"turned off", [&] { button.SetInteractable(false); }, State::Disabled, look.disabled},
         {"turned on", [&] { button.SetInteractable(true); }, State::Highlighted, look.highlighted},
+        {"its group turned off", [&] { group.SetInteractable(false); }, State::Disabled, look.disabled},
+        {"its group turned on", [&] { group.SetInteractable(true); }, State::Highlighted, look.highlighted},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
