@@ -22,7 +22,7 @@ void FlyingText::Say(std::string_view text, Vec2 canvasPoint) {
     if (Text* label = _label.Get()) {
         label->SetText(text);
     }
-    _from = canvasPoint;
+    _from = {canvasPoint.x, std::min(canvasPoint.y, ceiling - rise)};
     _age = 0;
     _speaking = true;
     Object().SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "core/math/Vec2.h"
@@ -19,6 +20,8 @@ public:
     float lifeSec = 0.8f;
     /// Canvas units it rises over its life.
     float rise = 150;
+    /// The highest canvas y its pivot reaches: said nearer than `rise` below it, it starts lower.
+    float ceiling = std::numeric_limits<float>::infinity();
 
     /// Scene set-up: the label it shows and the pool it goes back to.
     void SetLabel(engine::Text& label) { _label = label; }

@@ -17,6 +17,7 @@
 #include "engine/utils/Pool.h"
 #include "engine/world/TrailRenderer.h"
 #include "scene/GameInstaller.h"
+#include "scene/GardenLayout.h"
 #include "ui/SimpleGuiManager.h"
 #include "views/UiKit.h"
 
@@ -42,8 +43,9 @@ SceneObject& MakeHeartSample(Scene& scene) {
 }
 
 SceneObject& MakeFloatingTextSample(Scene& scene, Pool& pool) {
+    constexpr Vec2 size{480, 110};
     SceneObject& sample = scene.CreateTemplate("FloatingText");
-    sample.Layout().SetSizeDelta({480, 110});
+    sample.Layout().SetSizeDelta(size);
     Text& label = sample.AddComponent<Text>();
     label.SetFontSize(UiKit::kBigNumberSize);
     label.SetWeight(FontWeight::Bold);
@@ -59,6 +61,7 @@ SceneObject& MakeFloatingTextSample(Scene& scene, Pool& pool) {
     FlyingText& flying = sample.AddComponent<FlyingText>();
     flying.SetLabel(label);
     flying.SetPool(pool);
+    flying.ceiling = GardenLayout::Top - size.y / 2;  // inside the garden, below the top bar
     return sample;
 }
 

@@ -15,17 +15,16 @@ class SceneObject;
 /// winds up the hill: the bottom row left to right, the middle row right to left, the top row
 /// left to right again.
 struct GardenLayout {
-    static constexpr float Bottom = 300;  // above the bottom buttons
-    static constexpr float Top = 1700;    // below the top bar
-    static constexpr float MiddleY = (Bottom + Top) / 2;
-    static constexpr Vec2 TileSize{328, 440};
+    static constexpr float Bottom = 296;  // above the bottom buttons
+    static constexpr float Top = 1580;    // below the top bar, whose bottom edge is at 1596
+    static constexpr Vec2 TileSize{328, 412};
     static constexpr float Margin = 24;  // beside the outer tiles and between columns
-    static constexpr float RowGap = 20;
+    static constexpr float RowGap = 12;
     static constexpr int Columns = 3;
     static constexpr int Rows = 3;
     /// The tap accelerator stands on the Honey Hive's tile, at the tile's top right.
     static constexpr int AcceleratorPlace = 2;
-    static constexpr Vec2 AcceleratorOnTile{250, 372};  // its centre, tile units from the bottom left
+    static constexpr Vec2 AcceleratorOnTile{250, 348};  // its centre, tile units from the bottom left
     static constexpr float AcceleratorSize = 160;
 
     /// The canvas rectangle of the tile of place `index` (0 is the first place).

@@ -18,10 +18,13 @@ namespace {
 constexpr float Size = GenieBuilder::ButtonSize;
 constexpr Vec2 Centre{Size / 2, Size / 2};
 constexpr float RingSize = Size + 40;
-// The offer's call and the boost's bubble sit above the button, flush with its right edge (the
-// button sits at the right of the screen).
+// The boost's bubble sits above the button, flush with its right edge; the offer's call, in two
+// lines if need be, over the button's lower half and its name, clear of the places above and of
+// the buttons beside it.
 constexpr Vec2 CaptionSize{420, 84};
 constexpr Vec2 CaptionCentre{Size - CaptionSize.x / 2, Size + 70};
+constexpr Vec2 CallSize{292, 112};
+constexpr Vec2 CallCentre{Size / 2, 36};
 constexpr float ShineTurnSec = 14;
 constexpr float BobSec = 1.6f;
 constexpr float BobHeight = 10;
@@ -80,16 +83,6 @@ GenieView& GenieBuilder::BuildView(GameSceneContext& context) {
 
     Button& button = MakeFace(root).Object().AddComponent<Button>();
 
-    SceneObject& offer = scene.CreateUiObject("Offer", &root);
-    offer.Layout().Stretch();
-    MakeRing(offer, "Track", Color::FromRgba(UiKit::kWhite).WithAlpha(0.7f));
-    Image& countdown = MakeRing(offer, "Countdown", Color::FromRgba(UiKit::kGold));
-    countdown.SetType(Image::Type::Filled);
-    countdown.SetFillMethod(FillMethod::Radial360);
-    UiKit::Localize(MakeCaption(offer, "Call", CaptionCentre, CaptionSize, UiKit::kGold, UiKit::kInk),
-                    LocalizationKeys::MainScreenGenieText);
-    offer.SetActive(false);
-
     SceneObject& bob = scene.CreateUiObject("Bob", &root);
     UiKit::Place(bob, {Size / 2, Size / 2 + 14}, {Size * 0.92f, Size * 1.01f});
     tweens.LocalMove(bob, {Size / 2, Size / 2 + 14 + BobHeight, 0}, BobSec)
@@ -98,6 +91,20 @@ GenieView& GenieBuilder::BuildView(GameSceneContext& context) {
     SceneObject& genie =
         UiKit::MakeArt(bob, "GenieArt", {Size * 0.46f, Size * 0.505f}, {Size * 0.92f, Size * 1.01f}, "genie")
             .Object();
+
+    // Over the genie, so that the call reads.
+    SceneObject& offer = scene.CreateUiObject("Offer", &root);
+    offer.Layout().Stretch();
+    MakeRing(offer, "Track", Color::FromRgba(UiKit::kWhite).WithAlpha(0.7f));
+    Image& countdown = MakeRing(offer, "Countdown", Color::FromRgba(UiKit::kGold));
+    countdown.SetType(Image::Type::Filled);
+    countdown.SetFillMethod(FillMethod::Radial360);
+    Text& call = MakeCaption(offer, "Call", CallCentre, CallSize, UiKit::kGold, UiKit::kInk);
+    call.SetOverflow(TextOverflow::Wrap);
+    call.SetAlignment(TextAlign::Center);
+    call.SetVerticalAlignment(VerticalAlign::Middle);
+    UiKit::Localize(call, LocalizationKeys::MainScreenGenieText);
+    offer.SetActive(false);
 
     SceneObject& active = scene.CreateUiObject("Active", &root);
     active.Layout().Stretch();

@@ -40,7 +40,7 @@ constexpr float ShopX = 150;
 constexpr float GenieX = 410;
 constexpr float UpgradeX = 670;
 constexpr float RebornX = 930;
-constexpr float HandSize = 150;
+constexpr float HandSize = 110;
 
 // A white bar outlined in blush rather than grey.
 SceneObject& MakeTopBar(SceneObject& screen) {
@@ -185,9 +185,10 @@ Button& MakeEntry(SceneObject& entry, const char* name, const char* art, float x
     return button;
 }
 
-// The hand that points at the reborn button while a reset is worth it.
+// The hand that points at the reborn button while a reset is worth it: on the button's top right,
+// below the garden's places.
 SceneObject& MakeRebornHand(SceneObject& entry) {
-    Image& hand = UiKit::MakeArt(entry, "RebornHand", {RebornX, EntryY + EntryDiameter / 2 + 70},
+    Image& hand = UiKit::MakeArt(entry, "RebornHand", {RebornX + 40, EntryY + EntryDiameter / 2 - 30},
                                  {HandSize, HandSize}, "hand-point");
     hand.Object().SetActive(false);
     return hand.Object();

@@ -26,8 +26,8 @@ namespace {
 
 /// Where the parts of a place sit on its tile (tile units from its bottom left).
 struct TileLayout {
-    Vec2 building{164, 238};
-    Vec2 badge{164, 400};  // the stored hearts, and the income in upgrade mode
+    Vec2 building{164, 226};
+    Vec2 badge{164, 376};  // the stored hearts, and the income in upgrade mode; its top on the tile's top
     float badgeWidth = 204;
 };
 constexpr Vec2 kBuildingSize{324, 238};
@@ -41,7 +41,7 @@ constexpr float kChooseSize = 140;
 
 /// The accelerator's tile leaves it the top right.
 TileLayout LayoutOf(int index) {
-    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 238}, {88, 400}, 168} : TileLayout{};
+    return index == GardenLayout::AcceleratorPlace ? TileLayout{{132, 226}, {88, 376}, 168} : TileLayout{};
 }
 
 SceneObject& MakeGroup(SceneObject& parent, const char* name) {

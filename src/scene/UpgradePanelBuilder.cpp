@@ -27,6 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPanelSize{1032, 476};
+constexpr float kScreenMargin = 12;
 constexpr float kColumnWidth = kPanelSize.x / UpgradePanel::SkillCount;
 constexpr Vec2 kCircleCentre{kColumnWidth / 2, 268};
 constexpr float kCircleSize = 168;
@@ -156,9 +157,11 @@ UpgradePanel& UpgradePanelBuilder::Build(GameSceneContext& context) {
     card.SetRaycastTarget(true);  // taps on the card never reach the place below it
     SceneObject& panel = card.Object();
     parts.panel = panel;
-    parts.lowCentreY = GardenLayout::Bottom + kPanelSize.y / 2 + 12;
-    parts.highCentreY = GardenLayout::Top - kPanelSize.y / 2 - 12;
-    parts.splitY = GardenLayout::MiddleY;
+    // Beyond the garden, over the bottom buttons or the top bar: the rows it reaches keep the
+    // middles of their choose buttons free.
+    parts.lowCentreY = kScreenMargin + kPanelSize.y / 2;
+    parts.highCentreY = 1920 - kScreenMargin - kPanelSize.y / 2;
+    parts.splitY = GardenLayout::Tile(0).y + GardenLayout::TileSize.y;
     Text& title = UiKit::MakeText(panel, "Title", {430, kPanelSize.y - 52}, {780, 72},
                                   UiKit::kTitleSize * 0.7f, FontWeight::Bold, UiKit::kInk);
     title.SetBestFit(UiKit::kBodySize, UiKit::kTitleSize * 0.7f);

@@ -152,7 +152,10 @@ MainScreenModel::EntryPoints MainScreenModel::VisibleEntryPoints() const {
     entries.shop = complete || step == "openShop" || step == "purchase-automate1";
     entries.upgrade = complete || (step != "buildPlace-1" && step != "buildPlace-2");
     entries.genie = complete;
-    entries.speedup = state.AcceleratorOpened;
+    // A prestige reset keeps the accelerator open but leaves its place to be built again.
+    const auto accelerator = state.Generators.find(AcceleratorPlaceId);
+    entries.speedup =
+        state.AcceleratorOpened && accelerator != state.Generators.end() && accelerator->second.IsActive;
     return entries;
 }
 

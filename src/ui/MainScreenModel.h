@@ -34,13 +34,15 @@ public:
     static constexpr const char* GenieId = "Genie";
     /// The place whose upgrade panel opens when the chosen one is not built.
     static constexpr const char* DefaultGeneratorId = "place1";
+    /// The place the tap accelerator stands on.
+    static constexpr const char* AcceleratorPlaceId = "place3";
 
     /// Which entry points of the main screen the tutorial has opened.
     struct EntryPoints {
         bool shop = false;
         bool upgrade = false;
         bool genie = false;
-        bool speedup = false;  // the click speed-up panel
+        bool speedup = false;  // the tap accelerator: opened once, and its place built
     };
 
     MainScreenModel(IGeneratorsModule& generatorModule, ICurrencyModule& currencyModule,

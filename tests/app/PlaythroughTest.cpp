@@ -296,7 +296,9 @@ protected:
             game.Frames(1);
         }
         ASSERT_TRUE(genie.Offering());
-        EXPECT_TRUE(game.headless->renderer.ShowsText("The genie is here!"));
+        // The call in its two lines.
+        EXPECT_TRUE(game.headless->renderer.ShowsText("The genie is") &&
+                    game.headless->renderer.ShowsText("here!"));
         game.Tap(*genie.Object().FindDescendant("Face"));
         game.Frames(MotionFrames);
         ASSERT_TRUE(game.Gui().IsShown<GenieDialogModel>());

@@ -68,7 +68,7 @@ TEST_F(WindowedPlaythroughTest, ANewPlayerPlaysTheWholeGameInTheWindow) {
     ExpectPixel("build-dialog.png", 100, 279, 0x6CC070FF);  // the build button
     ExpectPixel("build-dialog.png", 262, 40, 0x725B66FF);   // the top bar, under the shade and the dim
     ExpectPixel("tutorial-done.png", 262, 40, 0xFFFFFFFF);  // no shade left
-    ExpectPixel("tutorial-done.png", 135, 150, 0xC5E7ACFF);
+    ExpectPixel("tutorial-done.png", 91, 150, 0xC5E7ACFF);  // the lawn between two places
 
     // The hearts of the places up to the sixth and the diamonds of a multiplier.
     (*state.Currency.Currencies)[CurrencyType::Soft] = 1e10;
@@ -86,7 +86,7 @@ TEST_F(WindowedPlaythroughTest, ANewPlayerPlaysTheWholeGameInTheWindow) {
         << "the multiplier's 20 paid; the video's 5 and a diamond for each of five new places kept";
     EXPECT_TRUE(state.Generators.at("place1").IsActive) << "built again in the new garden";
     EXPECT_FALSE(state.Generators.at("place2").IsActive);
-    ExpectPixel("skill-at-maximum.png", 37, 85, 0xFFC94AFF, 24);  // the crown
+    ExpectPixel("skill-at-maximum.png", 37, 29, 0xFFC94AFF, 24);  // the crown, the panel at the top
     ExpectPixel("free-diamonds-video.png", 20, 400, 0x2E1B26FF);  // the video's placeholder
     ExpectPixel("free-diamonds-video.png", 135, 150, 0x877ED1FF);
     ExpectPixel("genie-active.png", 80, 462, 0x8A5CC8FF);  // the genie's time left

@@ -6,6 +6,7 @@
 #include "core/text/Formatter.h"
 #include "scene/GardenLayout.h"
 #include "scene/GardenScene.h"
+#include "scene/PlaceLooks.h"
 #include "services/logic/IGenerator.h"
 #include "ui/BuildConfirmModel.h"
 #include "views/scene/SpeedupForClickView.h"
@@ -110,6 +111,24 @@ TEST_F(GardenTest, ASwipeAcrossThreePlacesCollectsEachOnceAndBuildsNothing) {
     EXPECT_FALSE(game.Generator(3).IsActive().Value());
     EXPECT_EQ(game.Gui().Get<BuildConfirmModel>()->Name().Value(), asked)
         << "passing over an empty place asks nothing";
+}
+
+TEST_F(GardenTest, InUpgradeModeATapOnAnyPlacesChooseButtonOpensItsPanelWhicheverPanelIsOpen) {
+    GardenScene& game = Start(GardenScene::StoreWithTutorialDone());
+    for (int index = 0; index < PlaceLooks::Count; ++index) {
+        game.Build(index);
+    }
+    game.TapMarker("openUpgrade");
+    const UpgradePanel& panel = *game.garden->GetScene().FindComponent<UpgradePanel>();
+    ASSERT_EQ(panel.OpenPlace(), "place1");
+    for (int from = 0; from < PlaceLooks::Count; ++from) {
+        for (int to = 0; to < PlaceLooks::Count; ++to) {
+            SCOPED_TRACE(GardenScene::PlaceName(from) + " open, then " + GardenScene::PlaceName(to));
+            game.mainScreen->OpenUpgrade(GardenScene::PlaceName(from));
+            game.TapMarker("chooseUpgrade-" + std::to_string(to + 1));
+            EXPECT_EQ(panel.OpenPlace(), GardenScene::PlaceName(to));
+        }
+    }
 }
 
 TEST_F(GardenTest, TheTapAcceleratorFillsItsGaugeAndPaysOneSecondOfIncomePerTap) {

@@ -76,7 +76,8 @@ TEST_F(GenieSceneTest, AnOfferNeedsTheOpenedAcceleratorShowsItsCountdownAndLapse
     ASSERT_TRUE(RollUntilOffered(40));
     EXPECT_GE(clock->Now() - opened, GenieView::HugeTimeWithoutGenieMs / 4)
         << "the first rolls have no chance";
-    EXPECT_TRUE(headless->renderer.ShowsText("The genie is here!"));
+    // The call in its two lines.
+    EXPECT_TRUE(headless->renderer.ShowsText("The genie is") && headless->renderer.ShowsText("here!"));
     EXPECT_GT(CountdownFill(), 0.99f);
 
     Frames(GenieView::OfferSec / 2);
@@ -87,7 +88,7 @@ TEST_F(GenieSceneTest, AnOfferNeedsTheOpenedAcceleratorShowsItsCountdownAndLapse
     Frames(GenieView::OfferSec / 2 + 0.2);
     EXPECT_FALSE(genie.Offering()) << "the offer lapses untapped";
     EXPECT_EQ(Part("GenieArt").LocalScale().x, 1);
-    EXPECT_FALSE(headless->renderer.ShowsText("The genie is here!"));
+    EXPECT_FALSE(headless->renderer.ShowsText("The genie is"));
 }
 
 TEST_F(GenieSceneTest, AWatchedVideoRunsTheBoostWithTheActiveView) {

@@ -123,6 +123,7 @@ TEST_F(MainScreenModelTest, ReadsAndWritesTheLiveStateAfterAPrestigeReset) {
     const std::shared_ptr<PlayerState> startUp = state;
     state = std::make_shared<PlayerState>(*startUp);
     state->AcceleratorOpened = true;
+    state->Generators[MainScreenModel::AcceleratorPlaceId].IsActive = true;
     state->TutorialComplete = true;
     time.Advance(5000);
     model->ResetDeltaTimeFromLastShow();
@@ -130,6 +131,23 @@ TEST_F(MainScreenModelTest, ReadsAndWritesTheLiveStateAfterAPrestigeReset) {
     EXPECT_EQ(startUp->LastIngameTime, kNow);
     const MainScreenModel::EntryPoints entries = model->VisibleEntryPoints();
     EXPECT_TRUE(entries.speedup && entries.genie);
+}
+
+TEST_F(MainScreenModelTest, TheAcceleratorShowsOnceOpenedWhileItsPlaceIsBuilt) {
+    const struct {
+        bool opened, built, shown;
+    } cases[] = {
+        {false, false, false},
+        {false, true, false},
+        {true, false, false},  // after a prestige reset, until the place is built again
+        {true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "opened " << c.opened << ", built " << c.built);
+        state->AcceleratorOpened = c.opened;
+        state->Generators[MainScreenModel::AcceleratorPlaceId].IsActive = c.built;
+        EXPECT_EQ(model->VisibleEntryPoints().speedup, c.shown);
+    }
 }
 
 TEST_F(MainScreenModelTest, ThePrestigeBonusFollowsTheBalanceAndEveryBoostChange) {

@@ -185,9 +185,9 @@ void Generator::Build() {
         _state->AcceleratorOpened = true;
     }
     AllStats::ReportGeneratorBuyed(_placeId.Value());
-    _rewardsModule.RecieveRewrad(newGeneratorReward);
     _currencyModule.Spend(CurrencyType::Soft, price);
     _isActive.Set(true);
+    _rewardsModule.RecieveRewrad(newGeneratorReward);  // its listeners find the place built
     _generator->LastCollectTime = _timeUtils.Now();
     StartProduceCycle();
     if (m_onUpgrade) {

@@ -35,7 +35,7 @@ void UpgradePanel::Open(IGenerator& model, Vec3 position, GeneratorView& view, L
     if (engine::SceneObject* panel = _parts.panel.Get()) {
         engine::RectTransform& rect = panel->Layout();
         const Vec2 at = rect.AnchoredPosition();
-        rect.SetAnchoredPosition({at.x, position.y > _parts.splitY ? _parts.lowCentreY : _parts.highCentreY});
+        rect.SetAnchoredPosition({at.x, position.y < _parts.splitY ? _parts.highCentreY : _parts.lowCentreY});
         panel->SetActive(true);
     }
     SetGeneratorsForward(view, true);

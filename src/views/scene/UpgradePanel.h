@@ -22,8 +22,9 @@ class LogicService;
 
 /// The shared upgrade panel: open for at most one place at a time, one circle per skill of that
 /// place. Skills are bought strictly in order: only the first skill that is not full can be
-/// bought, always one level at a time. The panel docks in the half of the garden away from
-/// its place; while it is open, its place is drawn above the interface. Upgrade mode ending
+/// bought, always one level at a time. The panel docks at the top of the screen for a place of
+/// the garden's bottom row and at the bottom for the rows above; while it is open, its place is
+/// drawn above the interface. Upgrade mode ending
 /// any other way (the main screen's cancel, a prestige reset) hides it too.
 class UpgradePanel : public engine::Component {
 public:
@@ -36,7 +37,8 @@ public:
         engine::ComponentRef<engine::Button> closeButton;
         engine::ObjectRef panel;  // active while open
         engine::ComponentRef<engine::Text> title;
-        /// The panel's centre (canvas y) below and above the garden's middle, and that middle.
+        /// The panel's centre (canvas y) at the bottom and at the top of the screen, and the line
+        /// between the garden's bottom row and the rows above it.
         float lowCentreY = 0;
         float highCentreY = 0;
         float splitY = 0;

@@ -32,8 +32,8 @@ public:
     static constexpr const char* RequirementSatisfiedParameter = "RequirementSatisfied";
     /// Seconds between a change of the tutorial's progress and the entry points following it.
     static constexpr float EntryPointsDelaySec = 0.1f;
-    /// How far the can-reborn hand bobs, canvas units.
-    static constexpr float HandBounceUnits = 24;
+    /// How far the can-reborn hand bobs, canvas units: down, onto its button.
+    static constexpr float HandBounceUnits = -24;
 
     /// What the scene builds for the screen.
     struct Parts {
