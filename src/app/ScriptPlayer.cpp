@@ -131,9 +131,9 @@ Vec2 ScriptPlayer::MarkerCentre(const ScriptAction& action) const {
             (rect.y + rect.height / 2) * GameScript::CanvasSize.y};
 }
 
-bool ScriptPlayer::OnShow(const std::string& path) const {
+const engine::SceneObject* ScriptPlayer::OnShow(const std::string& path) const {
     const engine::SceneObject* object = _window.GetEngine().GetScene().Find(path);
-    return object != nullptr && object->ActiveInHierarchy();
+    return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
 }
 
 void ScriptPlayer::WaitFor(const ScriptAction& action) {
@@ -150,13 +150,13 @@ void ScriptPlayer::WaitFor(const ScriptAction& action) {
 }
 
 Vec2 ScriptPlayer::ObjectCentre(const ScriptAction& action) const {
-    if (!OnShow(action.object)) {
+    const engine::SceneObject* object = OnShow(action.object);
+    if (object == nullptr) {
         throw GameScriptError("line " + std::to_string(action.line) + ": no object \"" + action.object +
                               "\" is on show");
     }
-    engine::Engine& engine = _window.GetEngine();
-    const Rect rect = engine.GetScene().Find(action.object)->Layout().WindowRect();
-    return engine.Spaces().WindowToCanvas({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const Rect rect = object->Layout().WindowRect();
+    return _window.GetEngine().Spaces().WindowToCanvas({rect.x + rect.width / 2, rect.y + rect.height / 2});
 }
 
 }  // namespace hb

@@ -39,8 +39,8 @@ private:
     void Finger(std::uint32_t type, Vec2 canvas);
     Vec2 MarkerCentre(const ScriptAction& action) const;
     Vec2 ObjectCentre(const ScriptAction& action) const;
-    /// Whether the object at `path` is there and active.
-    bool OnShow(const std::string& path) const;
+    /// The object at `path` when it is there and active; else none.
+    const engine::SceneObject* OnShow(const std::string& path) const;
     /// Frames until the action's object is on show; throws GameScriptError when the time is up.
     void WaitFor(const ScriptAction& action);
     /// Down at `from`, held `seconds` while it moves to `to`, up at `to`.
